@@ -1,0 +1,38 @@
+// A vertical scroll control bound to a skin clip with children `track` and
+// `thumb`: dragging the thumb or pressing the track reports the position as a
+// fraction in [0, 1].
+#pragma once
+
+#include <memory>
+
+#include "core/display_object.h"
+
+namespace lark {
+
+class ScrollControl : public Container {
+public:
+    // Takes the skin over from any control bound to it before.
+    void bind(const std::shared_ptr<Container>& skin, Slot<double> onChange);
+    double position() const;
+    // Moves the thumb without reporting.
+    void setPosition(double fraction);
+    std::shared_ptr<Container> skin() const { return skin_.lock(); }
+
+private:
+    struct Parts {
+        std::shared_ptr<Container> skin;
+        DisplayObjectPtr track, thumb;
+        double minY, maxY;
+    };
+    bool parts(Parts& out) const;
+    void report();
+    void onThumbPress();
+    void onTrackPress(const Event& e);
+    void endDrag();
+
+    std::weak_ptr<Container> skin_;
+    Slot<double> onChange_;
+    bool dragging_ = false;
+};
+
+}  // namespace lark
