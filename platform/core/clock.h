@@ -7,31 +7,31 @@
 namespace lark {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double nowMs() const = 0;
     virtual bool isVirtual() const = 0;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     double nowMs() const override { return now_; }
     bool isVirtual() const override { return true; }
     void set(double ms) { now_ = ms; }
 
-private:
+  private:
     double now_ = 0;
 };
 
 class RealClock : public Clock {
-public:
+  public:
     double nowMs() const override {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
             .count();
     }
     bool isVirtual() const override { return false; }
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 

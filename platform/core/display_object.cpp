@@ -15,26 +15,31 @@ const Value kNoValue;
 void collect(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
     if (root->isContainer())
-        for (const auto& c : static_cast<Container&>(*root).children()) collect(c, out);
+        for (const auto& c : static_cast<Container&>(*root).children())
+            collect(c, out);
 }
 }  // namespace
 
 DisplayObject::~DisplayObject() = default;
 
-std::uint64_t DisplayObject::displayRevision() { return gRevision; }
-void DisplayObject::touch() { ++gRevision; }
+std::uint64_t DisplayObject::displayRevision() {
+    return gRevision;
+}
+void DisplayObject::touch() {
+    ++gRevision;
+}
 
 std::shared_ptr<Container> DisplayObject::parentRef() const {
     if (!parent_) return nullptr;
     return std::static_pointer_cast<Container>(parent_->shared_from_this());
 }
 
-#define LARK_SETTER(Name, field)      \
+#define LARK_SETTER(Name, field)         \
     void DisplayObject::Name(double v) { \
-        if (field != v) {              \
-            field = v;                 \
-            touch();                   \
-        }                              \
+        if (field != v) {                \
+            field = v;                   \
+            touch();                     \
+        }                                \
     }
 LARK_SETTER(setX, x_)
 LARK_SETTER(setY, y_)
@@ -62,7 +67,8 @@ void DisplayObject::setFilters(std::vector<GlowFilter> filters) {
 
 Transform DisplayObject::stageTransform() const {
     Transform t = localTransform();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) t = p->localTransform() * t;
+    for (const DisplayObject* p = parent_; p; p = p->parent_)
+        t = p->localTransform() * t;
     return t;
 }
 
@@ -82,8 +88,12 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
     return subtreeBounds(*this, t);
 }
 
-double DisplayObject::width() const { return localTransform().apply(getBounds(this)).width; }
-double DisplayObject::height() const { return localTransform().apply(getBounds(this)).height; }
+double DisplayObject::width() const {
+    return localTransform().apply(getBounds(this)).width;
+}
+double DisplayObject::height() const {
+    return localTransform().apply(getBounds(this)).height;
+}
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     Rect a = stageTransform().apply(getBounds(this));
@@ -93,7 +103,8 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
 }
 
@@ -114,8 +125,9 @@ void DisplayObject::addEventListener(EventType type, Listener listener) {
 }
 
 void DisplayObject::removeEventListener(EventType type, const std::string& key) {
-    std::erase_if(listeners_,
-                  [&](const ListenerEntry& e) { return e.type == type && e.listener.key() == key; });
+    std::erase_if(listeners_, [&](const ListenerEntry& e) {
+        return e.type == type && e.listener.key() == key;
+    });
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
@@ -144,7 +156,8 @@ void DisplayObject::sweepListeners() {
 // --- Container -------------------------------------------------------------
 
 Container::~Container() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        c->parent_ = nullptr;
 }
 
 int Container::childIndex(const DisplayObject* child) const {
@@ -153,7 +166,9 @@ int Container::childIndex(const DisplayObject* child) const {
     return -1;
 }
 
-void Container::addChild(const DisplayObjectPtr& child) { addChildAt(child, numChildren()); }
+void Container::addChild(const DisplayObjectPtr& child) {
+    addChildAt(child, numChildren());
+}
 
 void Container::addChildAt(const DisplayObjectPtr& child, int index) {
     if (!child || isWithin(child.get())) return;  // never a cycle
@@ -185,7 +200,8 @@ void Container::removeChild(const DisplayObject* child) {
 }
 
 void Container::removeAllChildren() {
-    while (!children_.empty()) detach(numChildren() - 1);
+    while (!children_.empty())
+        detach(numChildren() - 1);
 }
 
 void Container::detach(int index) {
@@ -214,7 +230,8 @@ void DisplayObject::onStageChanged(bool nowOnStage) {
 void Container::onStageChanged(bool nowOnStage) {
     DisplayObject::onStageChanged(nowOnStage);
     if (!nowOnStage) return;  // a leaving subtree is walked by detach
-    for (auto& c : std::vector<DisplayObjectPtr>(children_)) c->onStageChanged(true);
+    for (auto& c : std::vector<DisplayObjectPtr>(children_))
+        c->onStageChanged(true);
 }
 
 DisplayObjectPtr Container::getChildByName(std::string_view name) const {
@@ -230,11 +247,13 @@ void Container::registerName(const std::string& name, const DisplayObjectPtr& ob
 }
 
 bool Sprite::hitContent(Point p) const {
-    return std::any_of(graphics_.begin(), graphics_.end(), [&](const Graphic& g) { return g.hit(p); });
+    return std::any_of(graphics_.begin(), graphics_.end(),
+                       [&](const Graphic& g) { return g.hit(p); });
 }
 
 bool Shape::hitContent(Point p) const {
-    return std::any_of(graphics_.begin(), graphics_.end(), [&](const Graphic& g) { return g.hit(p); });
+    return std::any_of(graphics_.begin(), graphics_.end(),
+                       [&](const Graphic& g) { return g.hit(p); });
 }
 
 void TextField::setText(std::string text) {

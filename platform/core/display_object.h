@@ -43,7 +43,7 @@ struct Event {
 using Listener = Slot<const Event&>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -124,7 +124,7 @@ public:
     // A change counter of everything drawn; the renderer skips unchanged frames.
     static std::uint64_t displayRevision();
 
-protected:
+  protected:
     static void touch();
     friend class Container;
     friend class MovieClip;
@@ -134,7 +134,7 @@ protected:
     int placementIndex_ = -1;
     virtual void onStageChanged(bool nowOnStage);
 
-private:
+  private:
     std::string name_;
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
@@ -153,7 +153,7 @@ private:
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 class Container : public DisplayObject {
-public:
+  public:
     ~Container() override;
 
     bool isContainer() const override { return true; }
@@ -186,12 +186,12 @@ public:
     void registerName(const std::string& name, const DisplayObjectPtr& object);
     void unregisterName(const std::string& name) { registered_.erase(name); }
 
-protected:
+  protected:
     // Inserts without the add-on-top rule (timelines place authored children).
     void insertChild(const DisplayObjectPtr& child, int index);
     void onStageChanged(bool nowOnStage) override;
 
-private:
+  private:
     void detach(int index);
     bool mouseChildren_ = true;
     std::vector<DisplayObjectPtr> children_;
@@ -200,7 +200,7 @@ private:
 
 // A container with vector content of its own, drawn below its children.
 class Sprite : public Container {
-public:
+  public:
     Graphics& graphics() {
         touch();
         return graphics_;
@@ -213,13 +213,13 @@ public:
     Rect contentBounds() const override { return boundsOf(graphics_); }
     bool hitContent(Point p) const override;
 
-private:
+  private:
     Graphics graphics_;
 };
 
 // Vector content that is never a pointer target itself: its hits go to its parent.
 class Shape : public DisplayObject {
-public:
+  public:
     explicit Shape(Graphics g = {}) : graphics_(std::move(g)) {}
     const Graphics& graphics() const { return graphics_; }
     void setGraphics(Graphics g) {
@@ -229,13 +229,13 @@ public:
     Rect contentBounds() const override { return boundsOf(graphics_); }
     bool hitContent(Point p) const override;
 
-private:
+  private:
     Graphics graphics_;
 };
 
 // A dynamic text field: settable text in a box; never a pointer target.
 class TextField : public DisplayObject {
-public:
+  public:
     TextField() = default;
     TextField(std::string text, TextStyle style, Rect box)
         : text_(std::move(text)), style_(std::move(style)), box_(box) {}
@@ -254,7 +254,7 @@ public:
     Rect contentBounds() const override { return box_; }
     bool hitContent(Point p) const override { return box_.contains(p); }
 
-private:
+  private:
     std::string text_;
     TextStyle style_;
     Rect box_ = Rect::of(0, 0, 100, 20);

@@ -13,7 +13,8 @@ void sweepTree(DisplayObject& o) {
     o.sweepListeners();
     if (auto* mc = dynamic_cast<MovieClip*>(&o)) mc->sweepScripts();
     if (o.isContainer())
-        for (const auto& c : static_cast<Container&>(o).children()) sweepTree(*c);
+        for (const auto& c : static_cast<Container&>(o).children())
+            sweepTree(*c);
 }
 }  // namespace
 
@@ -36,7 +37,9 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-Engine* Engine::current() { return gCurrent; }
+Engine* Engine::current() {
+    return gCurrent;
+}
 
 void Engine::setFrameRate(int fps) {
     frameRate_ = std::max(1, fps);
@@ -79,8 +82,12 @@ TimerId Engine::setTimeout(double ms, Slot<> fn) {
     return id;
 }
 
-void Engine::clearTimer(TimerId id) { timers_.erase(id); }
-bool Engine::timerActive(TimerId id) const { return timers_.count(id) != 0; }
+void Engine::clearTimer(TimerId id) {
+    timers_.erase(id);
+}
+bool Engine::timerActive(TimerId id) const {
+    return timers_.count(id) != 0;
+}
 
 void Engine::post(Slot<> task) {
     TimerId id = nextTimer_++;
@@ -94,7 +101,7 @@ void Engine::runEntry(const Entry& e) {
             if (e.id != frameSerial_) return;  // the rate changed since
             frameTick();
             scheduleNextFrame(now_);
-            return;
+            break;
         case Kind::Task: {
             auto it = tasks_.find(e.id);
             if (it == tasks_.end()) return;
@@ -150,7 +157,9 @@ double Engine::runDue() {
     return nextDue();
 }
 
-double Engine::nextDue() const { return queue_.empty() ? now_ + 1000 : queue_.top().due; }
+double Engine::nextDue() const {
+    return queue_.empty() ? now_ + 1000 : queue_.top().due;
+}
 
 void Engine::addPlaying(MovieClip* clip) {
     if (clip->inPlayList) return;
@@ -212,7 +221,8 @@ void Engine::sweep() {
 void Engine::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    Event e{active ? EventType::Activate : EventType::Deactivate, stage_, stage_, pointer_.position()};
+    Event e{active ? EventType::Activate : EventType::Deactivate, stage_, stage_,
+            pointer_.position()};
     stage_->notify(e);
 }
 

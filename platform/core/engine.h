@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -22,7 +22,7 @@ class MovieClip;
 using TimerId = std::uint64_t;
 
 class Engine {
-public:
+  public:
     // The newest engine is the current one; display objects reach it through it.
     explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>(),
                     double stageWidth = 1280, double stageHeight = 800, int frameRate = 24);
@@ -67,7 +67,7 @@ public:
     void setActive(bool active);
     bool active() const { return active_; }
 
-private:
+  private:
     enum class Kind { Timer, Frame, Task };
     struct Entry {
         double due;

@@ -31,7 +31,8 @@ bool insidePolygon(Point p, const std::vector<Point>& pts) {
 Rect Graphic::bounds() const {
     Rect r;
     if (kind == Kind::Polygon || kind == Kind::Line) {
-        for (const Point& p : points) r.add(p);
+        for (const Point& p : points)
+            r.add(p);
     } else {
         r = box;
     }
@@ -64,7 +65,8 @@ bool Graphic::hit(Point p) const {
             std::size_t n = points.size();
             for (std::size_t i = 1; i < n; ++i)
                 if (distanceToSegment(p, points[i - 1], points[i]) <= reach) return true;
-            if (kind == Kind::Polygon && n >= 3 && distanceToSegment(p, points[n - 1], points[0]) <= reach)
+            if (kind == Kind::Polygon && n >= 3 &&
+                distanceToSegment(p, points[n - 1], points[0]) <= reach)
                 return true;
             return false;
         }
@@ -74,7 +76,8 @@ bool Graphic::hit(Point p) const {
 
 Rect boundsOf(const Graphics& g) {
     Rect r;
-    for (const Graphic& e : g) r.add(e.bounds());
+    for (const Graphic& e : g)
+        r.add(e.bounds());
     return r;
 }
 

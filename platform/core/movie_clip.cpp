@@ -9,7 +9,9 @@ namespace lark {
 namespace {
 const std::vector<FrameLabel> kNoLabels;
 
-bool spans(const Placement& p, int frame) { return frame >= p.from && frame <= p.to; }
+bool spans(const Placement& p, int frame) {
+    return frame >= p.from && frame <= p.to;
+}
 
 DisplayObjectPtr makePlaced(const Placement& p) {
     DisplayObjectPtr o = instantiate(p.symbol);
@@ -33,7 +35,8 @@ DisplayObjectPtr makePlaced(const Placement& p) {
 void collectFresh(const DisplayObjectPtr& root, std::vector<std::weak_ptr<DisplayObject>>& out) {
     out.push_back(root);
     if (root->isContainer())
-        for (const auto& c : static_cast<Container&>(*root).children()) collectFresh(c, out);
+        for (const auto& c : static_cast<Container&>(*root).children())
+            collectFresh(c, out);
 }
 
 MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
@@ -81,15 +84,31 @@ void MovieClip::setPlaying(bool playing) {
     if (e) e->addPlaying(this);
 }
 
-void MovieClip::play() { setPlaying(true); }
-void MovieClip::stop() { setPlaying(false); }
+void MovieClip::play() {
+    setPlaying(true);
+}
+void MovieClip::stop() {
+    setPlaying(false);
+}
 
-bool MovieClip::gotoAndStop(int frame) { return arrive(frame, false); }
-bool MovieClip::gotoAndPlay(int frame) { return arrive(frame, true); }
-bool MovieClip::gotoAndStop(std::string_view label) { return arrive(frameOfLabel(label), false); }
-bool MovieClip::gotoAndPlay(std::string_view label) { return arrive(frameOfLabel(label), true); }
-void MovieClip::nextFrame() { arrive(std::min(currentFrame_ + 1, totalFrames()), false); }
-void MovieClip::prevFrame() { arrive(std::max(currentFrame_ - 1, 1), false); }
+bool MovieClip::gotoAndStop(int frame) {
+    return arrive(frame, false);
+}
+bool MovieClip::gotoAndPlay(int frame) {
+    return arrive(frame, true);
+}
+bool MovieClip::gotoAndStop(std::string_view label) {
+    return arrive(frameOfLabel(label), false);
+}
+bool MovieClip::gotoAndPlay(std::string_view label) {
+    return arrive(frameOfLabel(label), true);
+}
+void MovieClip::nextFrame() {
+    arrive(std::min(currentFrame_ + 1, totalFrames()), false);
+}
+void MovieClip::prevFrame() {
+    arrive(std::max(currentFrame_ - 1, 1), false);
+}
 
 void MovieClip::advanceFrame() {
     int total = totalFrames();
@@ -177,7 +196,8 @@ void MovieClip::updateGraphics() {
 }
 
 bool MovieClip::hitContent(Point p) const {
-    return std::any_of(graphics_.begin(), graphics_.end(), [&](const Graphic& g) { return g.hit(p); });
+    return std::any_of(graphics_.begin(), graphics_.end(),
+                       [&](const Graphic& g) { return g.hit(p); });
 }
 
 void MovieClip::onStageChanged(bool nowOnStage) {

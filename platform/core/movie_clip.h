@@ -16,7 +16,7 @@ namespace lark {
 using FrameScript = Slot<>;
 
 class MovieClip : public Container {
-public:
+  public:
     // A clip of `symbol` on frame 1, stopped, with its frame-1 children built.
     // Without a symbol: an empty one-frame clip.
     explicit MovieClip(std::shared_ptr<const Symbol> symbol = nullptr);
@@ -72,10 +72,10 @@ public:
     std::uint64_t playStamp() const { return playStamp_; }
     bool inPlayList = false;
 
-protected:
+  protected:
     void onStageChanged(bool nowOnStage) override;
 
-private:
+  private:
     bool arrive(int frame, bool playAfter);
     void setPlaying(bool playing);
     void updateChildren(int from, int to, std::vector<std::weak_ptr<DisplayObject>>& fresh);

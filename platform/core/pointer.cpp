@@ -65,7 +65,8 @@ std::shared_ptr<DisplayObject> Pointer::targetAt(Point p) const {
 void Pointer::dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target) {
     // The path is fixed before any handler runs.
     std::vector<std::shared_ptr<DisplayObject>> path;
-    for (DisplayObject* o = target.get(); o; o = o->parent()) path.push_back(o->shared_from_this());
+    for (DisplayObject* o = target.get(); o; o = o->parent())
+        path.push_back(o->shared_from_this());
     for (auto& node : path) {
         Event e{type, target, node, position_};
         node->notify(e);
@@ -144,7 +145,9 @@ void Pointer::startDrag(const std::shared_ptr<DisplayObject>& object, bool lockC
         dragOffset_ = {local.x - object->x(), local.y - object->y()};
 }
 
-void Pointer::stopDrag() { drag_.reset(); }
+void Pointer::stopDrag() {
+    drag_.reset();
+}
 
 void Pointer::updateDrag() {
     auto o = drag_.lock();

@@ -13,7 +13,7 @@ namespace lark {
 class Engine;
 
 class Pointer {
-public:
+  public:
     explicit Pointer(Engine& engine) : engine_(engine) {}
 
     // Raw input in stage coordinates.
@@ -50,7 +50,7 @@ public:
     // Forgets the references into objects that are gone or within `root`.
     void forget(const DisplayObject* root);
 
-private:
+  private:
     void dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target);
     void setHover(const std::shared_ptr<DisplayObject>& target);
     void updateDrag();

@@ -39,8 +39,8 @@ void ScrollControl::bind(const std::shared_ptr<Container>& skin, Slot<double> on
     p.thumb->addEventListener(EventType::Press,
                               Listener(kThumbKey, owner, [this](const Event&) { onThumbPress(); }));
     p.track->removeEventListener(EventType::Press, kTrackKey);
-    p.track->addEventListener(EventType::Press,
-                              Listener(kTrackKey, owner, [this](const Event& e) { onTrackPress(e); }));
+    p.track->addEventListener(
+        EventType::Press, Listener(kTrackKey, owner, [this](const Event& e) { onTrackPress(e); }));
     setPosition(0);
 }
 
@@ -56,15 +56,16 @@ void ScrollControl::setPosition(double fraction) {
     p.thumb->setY(p.minY + (p.maxY - p.minY) * std::clamp(fraction, 0.0, 1.0));
 }
 
-void ScrollControl::report() { onChange_(position()); }
+void ScrollControl::report() {
+    onChange_(position());
+}
 
 void ScrollControl::onThumbPress() {
     Parts p;
     Engine* engine = Engine::current();
     if (!engine || !parts(p)) return;
     dragging_ = true;
-    engine->pointer().startDrag(p.thumb, false,
-                                Rect::of(p.thumb->x(), p.minY, 0, p.maxY - p.minY));
+    engine->pointer().startDrag(p.thumb, false, Rect::of(p.thumb->x(), p.minY, 0, p.maxY - p.minY));
     auto owner = weak_from_this();
     Stage& stage = engine->stage();
     stage.addEventListener(EventType::Move, Listener(kMoveKey, owner, [this](const Event&) {

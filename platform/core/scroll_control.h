@@ -10,7 +10,7 @@
 namespace lark {
 
 class ScrollControl : public Container {
-public:
+  public:
     // Takes the skin over from any control bound to it before.
     void bind(const std::shared_ptr<Container>& skin, Slot<double> onChange);
     double position() const;
@@ -18,7 +18,7 @@ public:
     void setPosition(double fraction);
     std::shared_ptr<Container> skin() const { return skin_.lock(); }
 
-private:
+  private:
     struct Parts {
         std::shared_ptr<Container> skin;
         DisplayObjectPtr track, thumb;

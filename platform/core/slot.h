@@ -14,7 +14,7 @@ namespace lark {
 
 template <class... Args>
 class Slot {
-public:
+  public:
     Slot() = default;
     // A callback that lives as long as `owner`; `key` tells equal callbacks apart.
     Slot(std::string key, std::weak_ptr<const void> owner, std::function<void(Args...)> fn)
@@ -53,7 +53,7 @@ public:
 
     bool sameAs(const Slot& other) const { return key_ == other.key_; }
 
-private:
+  private:
     std::string key_;
     std::weak_ptr<const void> guard_;
     bool guarded_ = false;
@@ -91,14 +91,16 @@ Slot<Args...> slot(T* owner, R (T::*method)(MArgs...)) {
 // slot<Args...>(owner, "name", lambda): a lambda owned by `owner`.
 template <class... Args, class T, class F>
 Slot<Args...> slot(const std::shared_ptr<T>& owner, std::string name, F&& fn) {
-    return Slot<Args...>(std::move(name) + ":" + std::to_string(reinterpret_cast<std::uintptr_t>(owner.get())),
-                         std::weak_ptr<const void>(owner), std::function<void(Args...)>(std::forward<F>(fn)));
+    return Slot<Args...>(
+        std::move(name) + ":" + std::to_string(reinterpret_cast<std::uintptr_t>(owner.get())),
+        std::weak_ptr<const void>(owner), std::function<void(Args...)>(std::forward<F>(fn)));
 }
 
 template <class... Args, class T, class F>
 Slot<Args...> slot(T* owner, std::string name, F&& fn) {
-    return Slot<Args...>(std::move(name) + ":" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)),
-                         owner->weak_from_this(), std::function<void(Args...)>(std::forward<F>(fn)));
+    return Slot<Args...>(
+        std::move(name) + ":" + std::to_string(reinterpret_cast<std::uintptr_t>(owner)),
+        owner->weak_from_this(), std::function<void(Args...)>(std::forward<F>(fn)));
 }
 
 }  // namespace lark

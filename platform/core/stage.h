@@ -8,7 +8,7 @@ namespace lark {
 class Engine;
 
 class Stage : public Container {
-public:
+  public:
     Stage(Engine& engine, double width, double height)
         : engine_(engine), width_(width), height_(height) {}
     Engine& engine() const { return engine_; }
@@ -25,7 +25,7 @@ public:
         touch();
     }
 
-private:
+  private:
     Engine& engine_;
     double width_, height_;
     Color background_{255, 255, 255, 1.0};

@@ -9,7 +9,8 @@ std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& 
     if (!symbol) return nullptr;
     switch (symbol->kind) {
         case Symbol::Kind::Clip: {
-            auto clip = symbol->factory ? symbol->factory(symbol) : std::make_shared<MovieClip>(symbol);
+            auto clip =
+                symbol->factory ? symbol->factory(symbol) : std::make_shared<MovieClip>(symbol);
             if (clip) clip->constructed();
             return clip;
         }
@@ -49,7 +50,8 @@ std::shared_ptr<MovieClip> SymbolLibrary::createClip(std::string_view className)
 
 std::vector<std::string> SymbolLibrary::classNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, s] : symbols_) out.push_back(name);
+    for (const auto& [name, s] : symbols_)
+        out.push_back(name);
     return out;
 }
 

@@ -53,10 +53,10 @@ struct Symbol {
     Kind kind = Kind::Clip;
     // Clip
     int frames = 1;
-    std::vector<FrameLabel> labels;          // at most one per frame, in frame order
-    std::vector<Placement> placements;       // in layer order, bottom first
-    std::vector<SpanGraphic> content;        // drawn below the children
-    ClipFactory factory;                     // empty: a plain MovieClip
+    std::vector<FrameLabel> labels;     // at most one per frame, in frame order
+    std::vector<Placement> placements;  // in layer order, bottom first
+    std::vector<SpanGraphic> content;   // drawn below the children
+    ClipFactory factory;                // empty: a plain MovieClip
     // Text
     std::string text;
     TextStyle style;
@@ -70,7 +70,7 @@ struct Symbol {
 std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Symbol>& symbol);
 
 class SymbolLibrary {
-public:
+  public:
     // Adds or replaces a symbol; returns the stored one.
     std::shared_ptr<Symbol> add(Symbol symbol);
     std::shared_ptr<const Symbol> find(std::string_view className) const;
@@ -81,7 +81,7 @@ public:
     std::shared_ptr<MovieClip> createClip(std::string_view className) const;
     std::vector<std::string> classNames() const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<Symbol>, std::less<>> symbols_;
 };
 

@@ -21,22 +21,37 @@ double ease(Easing easing, double t) {
 
 double getProperty(const DisplayObject& o, TweenProperty p) {
     switch (p) {
-        case TweenProperty::X: return o.x();
-        case TweenProperty::Y: return o.y();
-        case TweenProperty::ScaleX: return o.scaleX();
-        case TweenProperty::ScaleY: return o.scaleY();
-        case TweenProperty::Alpha: return o.alpha();
+        case TweenProperty::X:
+            return o.x();
+        case TweenProperty::Y:
+            return o.y();
+        case TweenProperty::ScaleX:
+            return o.scaleX();
+        case TweenProperty::ScaleY:
+            return o.scaleY();
+        case TweenProperty::Alpha:
+            return o.alpha();
     }
     return 0;
 }
 
 void setProperty(DisplayObject& o, TweenProperty p, double v) {
     switch (p) {
-        case TweenProperty::X: o.setX(v); break;
-        case TweenProperty::Y: o.setY(v); break;
-        case TweenProperty::ScaleX: o.setScaleX(v); break;
-        case TweenProperty::ScaleY: o.setScaleY(v); break;
-        case TweenProperty::Alpha: o.setAlpha(v); break;
+        case TweenProperty::X:
+            o.setX(v);
+            break;
+        case TweenProperty::Y:
+            o.setY(v);
+            break;
+        case TweenProperty::ScaleX:
+            o.setScaleX(v);
+            break;
+        case TweenProperty::ScaleY:
+            o.setScaleY(v);
+            break;
+        case TweenProperty::Alpha:
+            o.setAlpha(v);
+            break;
     }
 }
 
@@ -51,8 +66,8 @@ TweenId Tweens::start(const std::shared_ptr<DisplayObject>& target, TweenPropert
     TweenId id = next_++;
     double duration = std::max(0.0, seconds) * 1000.0;
     setProperty(*target, property, from);
-    TimerId end = engine_.setTimeout(
-        duration, Slot<>::unguarded("tween-end", [this, id] { finish(id); }));
+    TimerId end =
+        engine_.setTimeout(duration, Slot<>::unguarded("tween-end", [this, id] { finish(id); }));
     tweens_.push_back(Tween{id, target, target.get(), property, from, to, engine_.now(), duration,
                             easing, std::move(onComplete), end});
     return id;
@@ -92,7 +107,8 @@ void Tweens::update(double nowMs) {
 }
 
 void Tweens::finish(TweenId id) {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.id == id; });
+    auto it =
+        std::find_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.id == id; });
     if (it == tweens_.end()) return;
     Tween t = std::move(*it);
     tweens_.erase(it);

@@ -22,7 +22,7 @@ double ease(Easing easing, double t);
 using TweenId = std::uint64_t;
 
 class Tweens {
-public:
+  public:
     explicit Tweens(Engine& engine) : engine_(engine) {}
     // Replaces a running tween of the same property of the same object, which
     // then never completes.
@@ -39,7 +39,7 @@ public:
     void update(double nowMs);
     void sweep();
 
-private:
+  private:
     struct Tween {
         TweenId id;
         std::weak_ptr<DisplayObject> target;
