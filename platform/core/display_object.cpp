@@ -246,16 +246,6 @@ void Container::registerName(const std::string& name, const DisplayObjectPtr& ob
     registered_[name] = object;
 }
 
-bool Sprite::hitContent(Point p) const {
-    return std::any_of(graphics_.begin(), graphics_.end(),
-                       [&](const Graphic& g) { return g.hit(p); });
-}
-
-bool Shape::hitContent(Point p) const {
-    return std::any_of(graphics_.begin(), graphics_.end(),
-                       [&](const Graphic& g) { return g.hit(p); });
-}
-
 void TextField::setText(std::string text) {
     if (text_ != text) {
         text_ = std::move(text);

@@ -198,39 +198,33 @@ class Container : public DisplayObject {
     std::map<std::string, std::weak_ptr<DisplayObject>, std::less<>> registered_;
 };
 
-// A container with vector content of its own, drawn below its children.
-class Sprite : public Container {
+// Vector content carried by an object, drawn below any children it has.
+template <class Base>
+class WithGraphics : public Base {
   public:
-    Graphics& graphics() {
-        touch();
-        return graphics_;
-    }
     const Graphics& graphics() const { return graphics_; }
     void setGraphics(Graphics g) {
         graphics_ = std::move(g);
-        touch();
+        DisplayObject::touch();
     }
     Rect contentBounds() const override { return boundsOf(graphics_); }
-    bool hitContent(Point p) const override;
+    bool hitContent(Point p) const override {
+        for (const Graphic& g : graphics_)
+            if (g.hit(p)) return true;
+        return false;
+    }
 
   private:
     Graphics graphics_;
 };
 
-// Vector content that is never a pointer target itself: its hits go to its parent.
-class Shape : public DisplayObject {
-  public:
-    explicit Shape(Graphics g = {}) : graphics_(std::move(g)) {}
-    const Graphics& graphics() const { return graphics_; }
-    void setGraphics(Graphics g) {
-        graphics_ = std::move(g);
-        touch();
-    }
-    Rect contentBounds() const override { return boundsOf(graphics_); }
-    bool hitContent(Point p) const override;
+// A container with vector content of its own.
+class Sprite : public WithGraphics<Container> {};
 
-  private:
-    Graphics graphics_;
+// Vector content that is never a pointer target itself: its hits go to its parent.
+class Shape : public WithGraphics<DisplayObject> {
+  public:
+    explicit Shape(Graphics g = {}) { setGraphics(std::move(g)); }
 };
 
 // A dynamic text field: settable text in a box; never a pointer target.

@@ -66,20 +66,20 @@ void Engine::scheduleNextFrame(double after) {
     schedule(next, 1, Kind::Frame, frameSerial_);
 }
 
-TimerId Engine::setInterval(double ms, Slot<> fn) {
+TimerId Engine::addTimer(double ms, bool repeat, Slot<> fn) {
     TimerId id = nextTimer_++;
-    double interval = std::max(1.0, ms);
-    timers_[id] = Timer{interval, true, std::move(fn), now_ + interval};
-    schedule(now_ + interval, 0, Kind::Timer, id);
+    // An interval of 0 would never let the loop move on.
+    double wait = std::max(repeat ? 1.0 : 0.0, ms);
+    timers_[id] = Timer{wait, repeat, std::move(fn), now_ + wait};
+    schedule(now_ + wait, 0, Kind::Timer, id);
     return id;
 }
 
+TimerId Engine::setInterval(double ms, Slot<> fn) {
+    return addTimer(ms, true, std::move(fn));
+}
 TimerId Engine::setTimeout(double ms, Slot<> fn) {
-    TimerId id = nextTimer_++;
-    double delay = std::max(0.0, ms);
-    timers_[id] = Timer{delay, false, std::move(fn), now_ + delay};
-    schedule(now_ + delay, 0, Kind::Timer, id);
-    return id;
+    return addTimer(ms, false, std::move(fn));
 }
 
 void Engine::clearTimer(TimerId id) {

@@ -87,6 +87,7 @@ class Engine {
         Slot<> fn;
         double due;
     };
+    TimerId addTimer(double ms, bool repeat, Slot<> fn);
     void schedule(double due, int priority, Kind kind, TimerId id);
     void runEntry(const Entry& e);
     void frameTick();
