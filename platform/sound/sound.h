@@ -3,6 +3,7 @@
 // sound, the music included.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,8 +31,13 @@ SoundClip decodeSound(const std::vector<std::uint8_t>& bytes);
 // A loop count that never ends.
 constexpr int kLoopForever = 2147483647;
 
+// Volumes are kept within 0..1; a NaN is silence.
+inline double clampVolume(double volume) {
+    return volume > 0 ? std::min(volume, 1.0) : 0.0;
+}
+
 class SoundChannel {
-public:
+  public:
     virtual ~SoundChannel() = default;
     virtual void stop() = 0;
     virtual void setVolume(double volume) = 0;  // kept within 0..1
@@ -42,28 +48,41 @@ using ChannelPtr = std::shared_ptr<SoundChannel>;
 
 // The sounds of one package's library, by name.
 class SoundLibrary {
-public:
+  public:
     void add(std::string name, SoundClip clip);
     std::shared_ptr<const SoundClip> find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> sounds_;
 };
 
 // A mixer backend: SDL2_mixer in the app, a silent recording one in tests.
 class SoundBackend {
-public:
+  public:
     virtual ~SoundBackend() = default;
-    // `loops`: 1 plays once; kLoopForever never ends. Never returns null.
+    // `loops`: 1 plays once (so does a count below 1); kLoopForever never ends.
+    // Never returns null.
     virtual ChannelPtr play(std::shared_ptr<const SoundClip> clip, const std::string& name,
                             int loops, double volume) = 0;
     virtual void stopAll() = 0;
 };
 
+// A channel that plays nothing: what an unknown name or a silent mixer returns.
+ChannelPtr stoppedChannel(double volume = 1.0);
+
+// The process-wide backend, so the launcher and every package share one mixer.
+// Until one is installed it is a silent backend.
+SoundBackend& soundBackend();
+// Installs `backend` (null restores the silent one); returns the one it replaces.
+std::shared_ptr<SoundBackend> setSoundBackend(std::shared_ptr<SoundBackend> backend);
+
 // Plays `name` from `library`; an unknown name plays nothing, writes a debug
 // trace and returns a channel that is already stopped.
 ChannelPtr playSound(SoundBackend& backend, const SoundLibrary& library, std::string_view name,
                      int loops = 1, double volume = 1.0);
+// The same through the process-wide backend.
+ChannelPtr playSound(const SoundLibrary& library, std::string_view name, int loops = 1,
+                     double volume = 1.0);
 
 }  // namespace lark
