@@ -50,6 +50,12 @@ double ScrollControl::position() const {
     return std::clamp((p.thumb->y() - p.minY) / (p.maxY - p.minY), 0.0, 1.0);
 }
 
+std::optional<std::pair<double, double>> ScrollControl::thumbTravel() const {
+    Parts p;
+    if (!parts(p)) return std::nullopt;
+    return std::make_pair(p.minY, p.maxY);
+}
+
 void ScrollControl::setPosition(double fraction) {
     Parts p;
     if (!parts(p)) return;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/display_object.h"
 
@@ -16,6 +18,9 @@ class ScrollControl : public Container {
     double position() const;
     // Moves the thumb without reporting.
     void setPosition(double fraction);
+    // The thumb's y at fractions 0 and 1, in the skin's space; nullopt while no
+    // complete skin is bound. Lets a driver move the thumb as a player would.
+    std::optional<std::pair<double, double>> thumbTravel() const;
     std::shared_ptr<Container> skin() const { return skin_.lock(); }
 
   private:

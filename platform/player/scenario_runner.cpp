@@ -1,0 +1,314 @@
+#include "player/scenario_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+#include "player/inventory_driver.h"
+#include "player/name_lookup.h"
+#include "player/pointer_aim.h"
+
+namespace lark {
+
+namespace {
+
+using A = ArgKind;
+
+struct Entry {
+    CommandSpec spec;
+    ScenarioRunner::Handler handler;
+};
+
+}  // namespace
+
+struct RunnerTable {
+    static const std::vector<Entry>& entries();
+};
+
+const std::vector<Entry>& RunnerTable::entries() {
+    using R = ScenarioRunner;
+    static const std::vector<Entry> entries = {
+        {{"wait", "MS", {A::Number}}, &R::wait},
+        {{"wait-label", "L [MS]", {A::Word, A::OptNumber}}, &R::waitLabel},
+        {{"click", "NAME", {A::Word}}, &R::click},
+        {{"press", "NAME", {A::Word}}, &R::press},
+        {{"release", "", {}}, &R::release},
+        {{"drag-item", "K NAME", {A::Frame, A::Word}}, &R::dragItem},
+        {{"open-item", "K", {A::Frame}}, &R::openItem},
+        {{"scroll", "F (0 to 1)", {A::Number}}, &R::scroll},
+        {{"move", "X Y", {A::Number, A::Number}}, &R::move},
+        {{"down", "", {}}, &R::down},
+        {{"up", "", {}}, &R::up},
+        {{"leave", "", {}}, &R::leave},
+        {{"deactivate", "", {}}, &R::deactivate},
+        {{"activate", "", {}}, &R::activate},
+        {{"restart", "", {}}, &R::restart},
+        {{"expect label", "L", {A::Word}}, &R::expectLabel},
+        {{"expect key", "K V", {A::Word, A::Text}}, &R::expectKey},
+        {{"expect store", "K JSON", {A::Word, A::Json}}, &R::expectStore},
+        {{"expect no-store", "K", {A::Word}}, &R::expectNoStore},
+        {{"expect frame", "NAME F", {A::Word, A::Frame}}, &R::expectFrame},
+        {{"expect visible", "NAME true|false", {A::Word, A::Bool}}, &R::expectVisible},
+        {{"expect text", "NAME \"TEXT\"", {A::Word, A::Text}}, &R::expectText},
+        {{"expect inventory", "[K1 K2 ...]", {A::Frames}}, &R::expectInventory},
+        {{"expect page", "URL", {A::Word}}, &R::expectPage},
+        {{"expect page-match", "REGEX", {A::Regex}}, &R::expectPageMatch},
+        {{"expect pages", "N", {A::Count}}, &R::expectPages},
+        {{"expect sound", "NAME", {A::Word}}, &R::expectSound},
+        {{"expect banners", "N", {A::Count}}, &R::expectBanners},
+        {{"screenshot", "FILE", {A::Rest}}, &R::screenshot},
+    };
+    return entries;
+}
+
+namespace {
+
+const std::vector<Entry>& table() {
+    return RunnerTable::entries();
+}
+
+double number(const std::string& s) {
+    return std::stod(s);
+}
+int whole(const std::string& s) {
+    return std::stoi(s);
+}
+
+std::string inQuotes(const std::string& s) {
+    return "'" + s + "'";
+}
+
+std::string shown(const Value& v) {
+    if (std::holds_alternative<std::monostate>(v)) return "(no value)";
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (auto* d = std::get_if<double>(&v)) return formatNumber(*d);
+    return asText(v);
+}
+
+// A field matches the expected text by its own type: numbers by value.
+bool fieldMatches(const Value& v, const std::string& expected) {
+    if (std::holds_alternative<int>(v) || std::holds_alternative<double>(v)) {
+        char* end = nullptr;
+        double e = std::strtod(expected.c_str(), &end);
+        return end && *end == '\0' && !expected.empty() && e == asNumber(v);
+    }
+    return shown(v) == expected;
+}
+
+}  // namespace
+
+std::span<const CommandSpec> ScenarioRunner::commands() {
+    static const std::vector<CommandSpec> specs = [] {
+        std::vector<CommandSpec> out;
+        for (const auto& e : table())
+            out.push_back(e.spec);
+        return out;
+    }();
+    return specs;
+}
+
+void ScenarioRunner::run(const Script& script) {
+    for (const auto& c : script.commands)
+        run(c);
+}
+
+void ScenarioRunner::run(const Command& command) {
+    for (const auto& e : table()) {
+        if (e.spec.name != command.name) continue;
+        try {
+            (this->*e.handler)(command);
+        } catch (const CommandFailed& f) {
+            throw ScenarioError(command.line, command.name + ": " + f.what());
+        }
+        return;
+    }
+    throw ScenarioError(command.line, "unknown command '" + command.name + "'");
+}
+
+DisplayObjectPtr ScenarioRunner::find(const std::string& name, bool alsoHidden) {
+    Lookup found =
+        findObject(host_.engine().stageRef(), name, alsoHidden ? Reach::AlsoHidden : Reach::Shown);
+    if (!found.object) throw CommandFailed(found.error);
+    return found.object;
+}
+
+Point ScenarioRunner::aim(const std::string& name) {
+    return aimAt(host_.engine(), find(name, false));
+}
+
+void ScenarioRunner::wait(const Command& c) {
+    host_.engine().advance(number(c.args[0]));
+}
+
+void ScenarioRunner::waitLabel(const Command& c) {
+    const std::string& label = c.args[0];
+    double limit = c.args.size() > 1 ? number(c.args[1]) : 10000;
+    Engine& engine = host_.engine();
+    double deadline = engine.now() + limit;
+    // One due instant at a time, so the wait ends on the event that reached the label.
+    while (host_.currentLabel() != label) {
+        if (engine.now() >= deadline)
+            throw CommandFailed("the label is still " + inQuotes(host_.currentLabel()) + " after " +
+                                formatNumber(limit) + " ms");
+        engine.advance(std::max(0.0, std::min(engine.nextDue(), deadline) - engine.now()));
+    }
+}
+
+void ScenarioRunner::click(const Command& c) {
+    Point p = aim(c.args[0]);
+    Pointer& pointer = host_.engine().pointer();
+    pointer.move(p);
+    pointer.down();
+    pointer.up();
+}
+
+void ScenarioRunner::press(const Command& c) {
+    Point p = aim(c.args[0]);
+    host_.engine().pointer().downAt(p);
+}
+
+void ScenarioRunner::release(const Command&) {
+    host_.engine().pointer().up();
+}
+
+void ScenarioRunner::dragItem(const Command& c) {
+    InventoryDriver(host_).dragItem(whole(c.args[0]), c.args[1]);
+}
+
+void ScenarioRunner::openItem(const Command& c) {
+    InventoryDriver(host_).openItem(whole(c.args[0]));
+}
+
+void ScenarioRunner::scroll(const Command& c) {
+    double f = number(c.args[0]);
+    if (f > 1) throw CommandFailed("a scroll position is a fraction from 0 to 1");
+    InventoryDriver(host_).scrollTo(f);
+}
+
+void ScenarioRunner::move(const Command& c) {
+    host_.engine().pointer().move({number(c.args[0]), number(c.args[1])});
+}
+
+void ScenarioRunner::down(const Command&) {
+    host_.engine().pointer().down();
+}
+void ScenarioRunner::up(const Command&) {
+    host_.engine().pointer().up();
+}
+void ScenarioRunner::leave(const Command&) {
+    host_.engine().pointer().leave();
+}
+void ScenarioRunner::deactivate(const Command&) {
+    host_.engine().setActive(false);
+}
+void ScenarioRunner::activate(const Command&) {
+    host_.engine().setActive(true);
+}
+void ScenarioRunner::restart(const Command&) {
+    host_.restart();
+}
+
+void ScenarioRunner::expectLabel(const Command& c) {
+    std::string label = host_.currentLabel();
+    if (label != c.args[0]) throw CommandFailed("the label is " + inQuotes(label));
+}
+
+void ScenarioRunner::expectKey(const Command& c) {
+    auto v = host_.gameField(c.args[0]);
+    if (!v) throw CommandFailed("the game has no field " + inQuotes(c.args[0]));
+    if (!fieldMatches(*v, c.args[1])) throw CommandFailed(c.args[0] + " is " + shown(*v));
+}
+
+void ScenarioRunner::expectStore(const Command& c) {
+    auto v = host_.storeEntry(c.args[0]);
+    if (!v) throw CommandFailed("the store has no entry " + inQuotes(c.args[0]));
+    if (*v != nlohmann::json::parse(c.args[1]))
+        throw CommandFailed(c.args[0] + " holds " + v->dump());
+}
+
+void ScenarioRunner::expectNoStore(const Command& c) {
+    auto v = host_.storeEntry(c.args[0]);
+    if (v) throw CommandFailed(c.args[0] + " holds " + v->dump());
+}
+
+void ScenarioRunner::expectFrame(const Command& c) {
+    auto clip = std::dynamic_pointer_cast<MovieClip>(find(c.args[0], true));
+    if (!clip) throw CommandFailed(inQuotes(c.args[0]) + " is not a timeline clip");
+    int frame = whole(c.args[1]);
+    if (clip->currentFrame() != frame)
+        throw CommandFailed(inQuotes(pathOf(*clip)) + " is on frame " +
+                            std::to_string(clip->currentFrame()));
+}
+
+void ScenarioRunner::expectVisible(const Command& c) {
+    auto object = find(c.args[0], true);
+    bool expected = c.args[1] == "true";
+    if (shownOnStage(*object) != expected)
+        throw CommandFailed(inQuotes(pathOf(*object)) + (expected ? " is hidden" : " is shown"));
+}
+
+void ScenarioRunner::expectText(const Command& c) {
+    auto field = std::dynamic_pointer_cast<TextField>(find(c.args[0], true));
+    if (!field) throw CommandFailed(inQuotes(c.args[0]) + " is not a text field");
+    if (field->text() != c.args[1]) throw CommandFailed("the text is \"" + field->text() + "\"");
+}
+
+void ScenarioRunner::expectInventory(const Command& c) {
+    std::vector<int> expected;
+    for (const auto& a : c.args)
+        expected.push_back(whole(a));
+    auto held = InventoryDriver(host_).heldItems();
+    if (held == expected) return;
+    std::string list;
+    for (int i : held)
+        list += (list.empty() ? "" : " ") + std::to_string(i);
+    throw CommandFailed("the inventory holds " + (list.empty() ? std::string("nothing") : list));
+}
+
+std::string ScenarioRunner::lastPage() {
+    auto pages = host_.pagesOpened();
+    if (pages.empty()) throw CommandFailed("no page was opened");
+    return pages.back();
+}
+
+void ScenarioRunner::expectPage(const Command& c) {
+    std::string last = lastPage();
+    if (last != c.args[0]) throw CommandFailed("the last page opened is " + last);
+}
+
+void ScenarioRunner::expectPageMatch(const Command& c) {
+    std::string last = lastPage();
+    if (!std::regex_match(last, std::regex(c.args[0], std::regex::ECMAScript)))
+        throw CommandFailed("the last page opened is " + last);
+}
+
+void ScenarioRunner::expectPages(const Command& c) {
+    auto count = host_.pagesOpened().size();
+    if (count != static_cast<std::size_t>(whole(c.args[0])))
+        throw CommandFailed(std::to_string(count) + " pages were opened");
+}
+
+void ScenarioRunner::expectSound(const Command& c) {
+    auto played = host_.soundsPlayed();
+    std::size_t from = std::min(soundsSeen_, played.size());
+    soundsSeen_ = played.size();
+    if (std::find(played.begin() + from, played.end(), c.args[0]) != played.end()) return;
+    std::string list;
+    for (auto it = played.begin() + from; it != played.end(); ++it)
+        list += (list.empty() ? "" : ", ") + *it;
+    throw CommandFailed(inQuotes(c.args[0]) +
+                        " was not played since the last sound check (played: " +
+                        (list.empty() ? std::string("nothing") : list) + ")");
+}
+
+void ScenarioRunner::expectBanners(const Command& c) {
+    int count = host_.bannerRequests();
+    if (count != whole(c.args[0]))
+        throw CommandFailed(std::to_string(count) + " banners were requested");
+}
+
+void ScenarioRunner::screenshot(const Command& c) {
+    host_.screenshot(c.args[0]);
+}
+
+}  // namespace lark
