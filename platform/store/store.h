@@ -1,0 +1,54 @@
+// A package's save store: a named key-value store on disk whose every write is
+// durable when it returns. A bad store file never stops a game: it is moved
+// aside and a fresh store starts; a failed write is traced, never thrown.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store_value.h"
+
+namespace lark {
+
+struct StoreConnection;
+
+class Store {
+  public:
+    // The store `name` of `package` in the user's data directory (see
+    // storeFile). Throws std::invalid_argument for a name that is not letters
+    // and digits.
+    static Store openNamed(std::string_view package, std::string_view name);
+    // The store in `file`, created when missing.
+    explicit Store(std::filesystem::path file);
+    ~Store();
+    Store(Store&&) noexcept;
+    Store& operator=(Store&&) noexcept;
+
+    // False when the store could not be opened at all (traced); it then reads
+    // as empty and refuses writes.
+    bool isOpen() const { return connection_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+    std::optional<StoreValue> read(std::string_view key) const;
+    // True once the value is on disk. A value that would not read back as
+    // written (a non-finite real, a text that is not UTF-8) is refused.
+    bool write(std::string_view key, const StoreValue& value);
+    // Removes every key.
+    bool clear();
+    // In sorted order.
+    std::vector<std::string> keys() const;
+
+  private:
+    Store() = default;
+    void open();
+    void trace(std::string_view what) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<StoreConnection> connection_;
+};
+
+}  // namespace lark

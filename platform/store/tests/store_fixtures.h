@@ -1,0 +1,68 @@
+// Shared test helpers for the store: a scratch folder and a capture of traces.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/trace.h"
+
+namespace lark::testing {
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lark-store-XXXXXX");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Names of the files in the folder, sorted.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Collects debug traces while alive.
+class TraceCapture {
+  public:
+    TraceCapture() {
+        old_ = setTraceSink([this](std::string_view m) { lines.emplace_back(m); });
+    }
+    ~TraceCapture() { setTraceSink(std::move(old_)); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    bool contains(std::string_view part) const {
+        for (const auto& line : lines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines;
+
+  private:
+    std::function<void(std::string_view)> old_;
+};
+
+}  // namespace lark::testing
