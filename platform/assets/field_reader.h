@@ -1,0 +1,72 @@
+// Typed reading of one JSON object in an asset file: every field asked for is
+// type-checked, and missing required fields and fields nobody asked for are
+// reported with their JSON pointer paths.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "assets/strict_json.h"
+#include "core/geometry.h"
+#include "core/graphics.h"
+
+namespace lark {
+
+enum class Need { Optional, Required };
+
+class FieldReader {
+  public:
+    // Reports a value that is not an object; such a reader yields no fields.
+    FieldReader(const Json& value, std::string path, FileErrors& errors);
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
+
+    bool isObject() const { return object_ != nullptr; }
+    bool has(std::string_view key) const;
+    const std::string& path() const { return path_; }
+    std::string pathOf(std::string_view key) const { return pointerJoin(path_, key); }
+    FileErrors& errors() { return errors_; }
+
+    // The raw field, marked as known; reports it missing when required.
+    const Json* field(std::string_view key, Need need = Need::Optional);
+    // Typed fields: empty when absent or of the wrong type (which is reported).
+    std::optional<double> number(std::string_view key, Need need = Need::Optional);
+    std::optional<int> whole(std::string_view key, Need need = Need::Optional);
+    std::optional<bool> flag(std::string_view key, Need need = Need::Optional);
+    std::optional<std::string> text(std::string_view key, Need need = Need::Optional);
+    // Range-checked numbers: a fraction from 0 to 1, a number above 0, a count from 1.
+    std::optional<double> fraction(std::string_view key, Need need = Need::Optional);
+    std::optional<double> positive(std::string_view key, Need need = Need::Optional);
+    std::optional<int> count(std::string_view key, Need need = Need::Optional);
+    const Json* object(std::string_view key, Need need = Need::Optional);
+    const Json* array(std::string_view key, Need need = Need::Optional);
+
+    // Reports every field that was never asked for.
+    void finish();
+    // Takes every field as known: for an object too faulty to tell which belong.
+    void acceptAll();
+
+  private:
+    const Json* object_ = nullptr;
+    std::string path_;
+    FileErrors& errors_;
+    std::set<std::string, std::less<>> known_;
+};
+
+// What a value is, for "expected ..., got ..." messages.
+std::string describe(const Json& value);
+void reportType(FileErrors& errors, const std::string& path, std::string_view expected,
+                const Json& got);
+
+// Value forms shared by several fields; each reports its own faults and
+// returns empty on one.
+std::optional<int> readWhole(const Json& value, const std::string& path, FileErrors& errors);
+std::optional<double> readNumber(const Json& value, const std::string& path, FileErrors& errors);
+std::optional<Color> readColor(const Json& value, const std::string& path, FileErrors& errors);
+std::optional<Rect> readBox(const Json& value, const std::string& path, FileErrors& errors);
+std::optional<std::vector<Point>> readPoints(const Json& value, const std::string& path,
+                                             std::size_t atLeast, FileErrors& errors);
+
+}  // namespace lark
