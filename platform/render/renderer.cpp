@@ -1,0 +1,182 @@
+#include "render/renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/movie_clip.h"
+#include "render/draw_graphic.h"
+#include "render/glow.h"
+
+namespace lark {
+
+namespace {
+
+const Graphics* graphicsOf(const DisplayObject& o) {
+    if (auto* s = dynamic_cast<const Sprite*>(&o)) return &s->graphics();
+    if (auto* m = dynamic_cast<const MovieClip*>(&o)) return &m->graphics();
+    if (auto* s = dynamic_cast<const Shape*>(&o)) return &s->graphics();
+    return nullptr;
+}
+
+// Cairo refuses a singular matrix for good (the context stays in error), so
+// objects scaled to nothing are not drawn at all.
+bool drawable(const Transform& t) {
+    return t.a != 0 && t.d != 0 && std::isfinite(t.a) && std::isfinite(t.d) &&
+           std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+void setMatrix(cairo_t* cr, const Transform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, 0, 0, t.d, t.tx, t.ty);
+    cairo_set_matrix(cr, &m);
+}
+
+// Whole device pixels covering `r` grown by (gx, gy), within the clip grown likewise.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+PixelBox pixelBox(cairo_t* cr, const Rect& r, int gx, int gy) {
+    double cx0, cy0, cx1, cy1;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_restore(cr);
+    auto lo = [](double v, double clip, int grow) {
+        return static_cast<int>(std::floor(std::max(v - grow, clip - grow)));
+    };
+    auto hi = [](double v, double clip, int grow) {
+        return static_cast<int>(std::ceil(std::min(v + grow, clip + grow)));
+    };
+    return {lo(r.x, cx0, gx), lo(r.y, cy0, gy), hi(r.right(), cx1, gx), hi(r.bottom(), cy1, gy)};
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) : image_(width, height) {}
+
+void Renderer::resize(int width, int height) {
+    if (width == image_.width() && height == image_.height()) return;
+    image_ = Image(width, height);
+    stale_ = true;
+}
+
+bool Renderer::render(const Stage& stage) {
+    if (!stale_ && &stage == lastStage_ && DisplayObject::displayRevision() == lastRevision_)
+        return false;
+    draw(stage);
+    return true;
+}
+
+void Renderer::draw(const Stage& stage) {
+    std::uint64_t revision = DisplayObject::displayRevision();
+    cairo_t* cr = cairo_create(image_.surface());
+    Color bg = stage.background();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.alpha);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (stage.stageWidth() > 0 && stage.stageHeight() > 0) {
+        scaleX_ = width() / stage.stageWidth();
+        scaleY_ = height() / stage.stageHeight();
+        Transform toDevice{scaleX_, scaleY_, 0, 0};
+        for (const auto& child : stage.children())
+            drawObject(cr, *child, toDevice * child->localTransform(), 1);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(image_.surface());
+    text_.endFrame();
+    lastStage_ = &stage;
+    lastRevision_ = revision;
+    stale_ = false;
+}
+
+void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                          double inherited) {
+    if (!object.visible()) return;
+    double alpha = std::min(1.0, inherited * object.alpha());
+    if (!(alpha > 0) || !drawable(toDevice)) return;
+    if (!object.filters().empty()) {
+        drawFiltered(cr, object, toDevice, alpha);
+        return;
+    }
+    std::size_t elements = 0;
+    if (const Graphics* g = graphicsOf(object)) elements += g->size();
+    if (object.isContainer()) elements += static_cast<const Container&>(object).children().size();
+    if (alpha < 1 && elements > 1) {
+        // Overlapping parts of a translucent object must not show through each
+        // other: draw it opaque aside, then lay it down at its alpha.
+        PixelBox box = pixelBox(cr, toDevice.apply(object.getBounds(nullptr)), 1, 1);
+        if (box.empty()) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        drawContent(cr, object, toDevice, 1);
+        cairo_pop_group_to_source(cr);
+        cairo_identity_matrix(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        return;
+    }
+    drawContent(cr, object, toDevice, alpha);
+}
+
+void Renderer::drawContent(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                           double alpha) {
+    if (const Graphics* graphics = graphicsOf(object)) {
+        if (!graphics->empty()) {
+            setMatrix(cr, toDevice);
+            for (const Graphic& g : *graphics)
+                drawGraphic(cr, g, alpha, text_);
+        }
+    } else if (auto* field = dynamic_cast<const TextField*>(&object)) {
+        setMatrix(cr, toDevice);
+        text_.draw(cr, field->text(), field->style(), field->box(), alpha);
+    }
+    if (object.isContainer())
+        for (const auto& child : static_cast<const Container&>(object).children())
+            drawObject(cr, *child, toDevice * child->localTransform(), alpha);
+}
+
+void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                            double alpha) {
+    int reachX = 0, reachY = 0;
+    for (const GlowFilter& f : object.filters()) {
+        reachX += glowReachX(f, scaleX_);
+        reachY += glowReachY(f, scaleY_);
+    }
+    Rect bounds = object.getBounds(nullptr);
+    if (bounds.empty) return;
+    PixelBox box = pixelBox(cr, toDevice.apply(bounds), reachX, reachY);
+    if (box.empty()) return;
+
+    // The object is drawn opaque into a layer of its own; the filters work on
+    // that layer and the result is laid down at the object's alpha.
+    Image layer(box.x1 - box.x0, box.y1 - box.y0);
+    cairo_t* lc = cairo_create(layer.surface());
+    drawContent(
+        lc, object,
+        Transform{1, 1, -static_cast<double>(box.x0), -static_cast<double>(box.y0)} * toDevice, 1);
+    cairo_destroy(lc);
+    for (const GlowFilter& f : object.filters())
+        layer = applyGlow(layer, f, scaleX_, scaleY_);
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, layer.surface(), box.x0, box.y0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void writePng(const Stage& stage, int width, int height, const std::string& path) {
+    Renderer renderer(width, height);
+    renderer.draw(stage);
+    renderer.writePng(path);
+}
+
+}  // namespace lark

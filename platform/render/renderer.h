@@ -1,0 +1,55 @@
+// Draws a stage's display tree into a pixel buffer of any size: the stage is
+// stretched to the buffer by exact fit (width and height scaled independently).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/stage.h"
+#include "render/image.h"
+#include "render/text_layouts.h"
+
+typedef struct _cairo cairo_t;
+
+namespace lark {
+
+class Renderer {
+  public:
+    Renderer(int width, int height);
+
+    // A new buffer size; the next render() draws.
+    void resize(int width, int height);
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    // Draws `stage` when anything drawn changed since the last frame, the size
+    // changed or it is another stage; returns whether it drew.
+    bool render(const Stage& stage);
+    // Draws `stage` whatever changed.
+    void draw(const Stage& stage);
+
+    const Image& image() const { return image_; }
+    void writePng(const std::string& path) const { image_.writePng(path); }
+    std::size_t cachedTextLayouts() const { return text_.size(); }
+
+  private:
+    void drawObject(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                    double alpha);
+    void drawContent(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                     double alpha);
+    void drawFiltered(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
+                      double alpha);
+
+    Image image_;
+    TextLayouts text_;
+    double scaleX_ = 1, scaleY_ = 1;
+    const Stage* lastStage_ = nullptr;
+    std::uint64_t lastRevision_ = 0;
+    bool stale_ = true;
+};
+
+// Draws `stage` at `width` x `height` and writes it to a PNG file; throws
+// std::runtime_error naming the file when it cannot be written.
+void writePng(const Stage& stage, int width, int height, const std::string& path);
+
+}  // namespace lark
