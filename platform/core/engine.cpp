@@ -216,6 +216,12 @@ void Engine::sweep() {
     std::erase_if(timers_, [](const auto& kv) { return !kv.second.fn.alive(); });
     std::erase_if(tasks_, [](const auto& kv) { return !kv.second.alive(); });
     tweens_.sweep();
+    // Weak references keep a gone object's control block, whose code may lie in
+    // a package library that is about to be unmapped: drop them too.
+    auto gone = [](const std::weak_ptr<DisplayObject>& w) { return w.expired(); };
+    std::erase_if(playing_, gone);
+    std::erase_if(enterFrame_, gone);
+    pointer_.forget(nullptr);
 }
 
 void Engine::setActive(bool active) {

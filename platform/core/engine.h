@@ -60,7 +60,8 @@ class Engine {
     // Active lists (engine and display tree use).
     void addPlaying(MovieClip* clip);
     void addEnterFrame(DisplayObject* object);
-    // Drops every stored callback whose owner is gone.
+    // Drops every stored callback whose owner is gone, and every reference the
+    // engine keeps to objects that are gone.
     void sweep();
 
     // App focus: delivered to the stage only on a change.

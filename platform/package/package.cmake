@@ -1,0 +1,56 @@
+# Building game packages: libraries that the engine can load and truly unload.
+
+set(LARKMOOR_PACKAGE_DIR ${PROJECT_BINARY_DIR}/packages CACHE INTERNAL "where packages are built")
+set(_larkmoor_package_tools ${CMAKE_CURRENT_LIST_DIR})
+
+# larkmoor_add_package(<name> SOURCES ... [OUTPUT_DIRECTORY dir] [PLATFORM target])
+# Builds <name>.so (a package name is letters and digits) with only its entry
+# point exported, hidden visibility, no GNU unique symbols, and linked against
+# the engine library (PLATFORM, by default larkmoor-platform). Registers a test
+# that checks the built library keeps to these rules.
+function(larkmoor_add_package name)
+  cmake_parse_arguments(P "" "OUTPUT_DIRECTORY;PLATFORM" "SOURCES" ${ARGN})
+  if(NOT name MATCHES "^[A-Za-z0-9]+$")
+    message(FATAL_ERROR "larkmoor_add_package: '${name}' is not letters and digits")
+  endif()
+  if(NOT P_OUTPUT_DIRECTORY)
+    set(P_OUTPUT_DIRECTORY ${LARKMOOR_PACKAGE_DIR})
+  endif()
+  if(NOT P_PLATFORM)
+    set(P_PLATFORM larkmoor-platform)
+  endif()
+  add_library(${name} MODULE ${P_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${_larkmoor_package_tools}/package_exports.map)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -fno-gnu-unique)
+  endif()
+  target_link_options(${name} PRIVATE
+    "LINKER:--version-script=${_larkmoor_package_tools}/package_exports.map")
+  target_link_libraries(${name} PRIVATE ${P_PLATFORM})
+  add_test(NAME PackageSymbols.${name}
+           COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${name}>
+                   -P ${_larkmoor_package_tools}/check_package_symbols.cmake)
+endfunction()
+
+# larkmoor_package_host(<executable> PACKAGES <name> ...)
+# Puts a copy of each package beside the executable, where the loader looks,
+# and keeps the copies current whenever a package is rebuilt.
+function(larkmoor_package_host exe)
+  cmake_parse_arguments(H "" "" "PACKAGES" ${ARGN})
+  set(copies "")
+  foreach(pkg ${H_PACKAGES})
+    set(copy $<TARGET_FILE_DIR:${exe}>/${pkg}.so)
+    add_custom_command(OUTPUT ${copy}
+                       COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${pkg}> ${copy}
+                       DEPENDS ${pkg}
+                       COMMENT "Placing package ${pkg} beside ${exe}")
+    list(APPEND copies ${copy})
+  endforeach()
+  add_custom_target(${exe}-packages ALL DEPENDS ${copies})
+  add_dependencies(${exe} ${exe}-packages)
+endfunction()

@@ -1,0 +1,106 @@
+// The context's own guarantees, without a library: what a package arms ends
+// when its context closes, even while the package's objects still live, and a
+// package cannot reach what is not its own.
+#include <gtest/gtest.h>
+
+#include "core/engine.h"
+#include "core/trace.h"
+#include "package/package_context.h"
+#include "sound/recording_backend.h"
+
+namespace lark {
+namespace {
+
+class Context : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        oldSink_ = setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
+        oldBackend_ = setSoundBackend(sound);
+        SoundClip clip;
+        clip.samples.assign(100, 0);
+        context.sounds().add("music", std::move(clip));
+    }
+    void TearDown() override {
+        setTraceSink(oldSink_);
+        setSoundBackend(oldBackend_);
+    }
+    Slot<> count(const char* key) {
+        return slot(owner, key, [this, key] { ran.push_back(key); });
+    }
+
+    Engine engine;
+    std::shared_ptr<RecordingSoundBackend> sound = std::make_shared<RecordingSoundBackend>();
+    PackageContext context{engine, "G9"};
+    std::shared_ptr<Sprite> owner =
+        std::make_shared<Sprite>();  // a package object, alive throughout
+    std::vector<std::string> ran;
+    std::vector<std::string> traces;
+
+  private:
+    std::function<void(std::string_view)> oldSink_;
+    std::shared_ptr<SoundBackend> oldBackend_;
+};
+
+TEST_F(Context, CloseEndsWhatWasArmedWhileItsOwnersStillLive) {
+    engine.stage().addChild(owner);
+    context.setInterval(10, count("interval"));
+    context.setTimeout(10, count("delay"));
+    context.post(count("task"));
+    context.tween(owner, TweenProperty::X, 0, 100, 1, Easing::Default, count("tween"));
+    context.addStageListener(
+        EventType::Release,
+        slot<const Event&>(owner, "release", [this](const Event&) { ran.push_back("release"); }));
+    context.playSound("music", kLoopForever);
+    context.startDrag(owner);
+    context.setInspector(Slot<std::string_view, std::optional<std::string>&>(
+        "inspect", owner, [](std::string_view, std::optional<std::string>& out) { out = "yes"; }));
+    EXPECT_EQ(context.inspect("any"), "yes");
+    EXPECT_EQ(context.armedCount(), 5u);  // timers, tween, sound, listener (a task is not asked)
+
+    context.close();
+    EXPECT_EQ(context.armedCount(), 0u);
+    EXPECT_TRUE(sound->playing().empty());
+    EXPECT_EQ(engine.pointer().dragged(), nullptr);
+    EXPECT_EQ(context.inspect("any"), std::nullopt);
+    engine.pointer().move({50, 50});
+    engine.pointer().down();
+    engine.pointer().up();
+    engine.advance(5000);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(owner->x(), 0);
+    engine.sweep();
+    EXPECT_FALSE(engine.stage().hasEventListener(EventType::Release));
+}
+
+TEST_F(Context, APackageCanEndOnlyWhatItArmed) {
+    TimerId host =
+        engine.setInterval(10, Slot<>::unguarded("host", [this] { ran.push_back("host"); }));
+    engine.stage().addEventListener(
+        EventType::Release,
+        Listener::unguarded("host", [this](const Event&) { ran.push_back("up"); }));
+    context.clearTimer(host);
+    context.removeStageListener(EventType::Release, "host");
+    TimerId own = context.setInterval(10, count("own"));
+    context.clearTimer(own);
+    engine.advance(10);
+    engine.pointer().up();
+    EXPECT_EQ(ran, (std::vector<std::string>{"host", "up"}));
+}
+
+TEST_F(Context, ArmingAfterCloseIsRefusedWithATrace) {
+    context.close();
+    EXPECT_EQ(context.setInterval(10, count("interval")), 0u);
+    EXPECT_EQ(context.setTimeout(10, count("delay")), 0u);
+    context.post(count("task"));
+    EXPECT_EQ(context.tween(owner, TweenProperty::X, 0, 1, 1), 0u);
+    EXPECT_FALSE(context.playSound("music")->playing());
+    context.addStageListener(EventType::Release, Listener("up", owner, [](const Event&) {}));
+    engine.advance(5000);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(sound->played().empty());
+    EXPECT_FALSE(engine.stage().hasEventListener(EventType::Release));
+    EXPECT_EQ(traces.size(), 6u);
+}
+
+}  // namespace
+}  // namespace lark
