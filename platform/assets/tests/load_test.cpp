@@ -2,6 +2,11 @@
 // files, placements and content on spans built into clips, and sounds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "assets/tests/asset_folder.h"
 #include "core/movie_clip.h"
 
@@ -155,6 +160,27 @@ TEST(LoadBundles, ABundleInMemoryLoadsLikeAFolder) {
     EXPECT_EQ(r.package->stage.frameRate, 24);
     EXPECT_EQ(r.package->stage.background, (Color{255, 255, 255, 1.0}));
     EXPECT_EQ(r.package->symbols.createClip("a")->totalFrames(), 2);
+}
+
+// The complete example of the authors' guide stays a package that loads.
+TEST(LoadGuide, TheExampleInTheGuideLoads) {
+    const char* root = std::getenv("LARKMOOR_SOURCE_DIR");
+    std::ifstream in(std::string(root ? root : ".") + "/platform/assets/FORMAT.md");
+    std::stringstream guide;
+    guide << in.rdbuf();
+    std::string text = guide.str();
+    AssetFolder folder;
+    std::regex block("`demo/assets/([a-z]+\\.json)`:\n\n```json\n([^`]*)```");
+    int files = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), block), end; it != end; ++it, ++files)
+        folder.write((*it)[1], (*it)[2].str());
+    ASSERT_EQ(files, 2);
+    folder.write("sounds/click.ogg", lark::testing::smallWav());  // decoding goes by content
+    LoadResult r = folder.load();
+    ASSERT_TRUE(r.ok()) << r.errors[0].text();
+    auto scene = r.package->symbols.createClip("gameMc");
+    ASSERT_TRUE(scene && scene->child<MovieClip>("door"));
+    EXPECT_TRUE(scene->child<MovieClip>("door")->handCursor());
 }
 
 }  // namespace
