@@ -1,0 +1,81 @@
+// The five sounds every game shares, as committed: they decode, stay short and
+// small, and the music loop has no click where it wraps around.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "sound/sound.h"
+
+namespace lark {
+namespace {
+
+std::filesystem::path soundsDir() {
+    const char* root = std::getenv("LARKMOOR_SOURCE_DIR");
+    return std::filesystem::path(root ? root : LARK_SOURCE_DIR) / "container/assets/sounds";
+}
+
+SoundClip load(const std::string& file) {
+    std::ifstream in(soundsDir() / file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + (soundsDir() / file).string());
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return decodeSound(bytes);
+}
+
+struct Shared {
+    const char* file;
+    double minSeconds, maxSeconds;
+};
+
+class SharedSound : public ::testing::TestWithParam<Shared> {};
+
+TEST_P(SharedSound, DecodesShortAndSmall) {
+    const Shared& s = GetParam();
+    SoundClip clip = load(s.file);
+    EXPECT_GT(clip.seconds(), s.minSeconds);
+    EXPECT_LT(clip.seconds(), s.maxSeconds);
+    EXPECT_LE(std::filesystem::file_size(soundsDir() / s.file), 64u * 1024);
+    int peak = 0;
+    for (auto v : clip.samples)
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 3000) << "nearly silent";
+    EXPECT_LT(peak, 32000) << "clipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SharedSound,
+                         ::testing::Values(Shared{"click.wav", 0.01, 0.3},
+                                           Shared{"itemcollect.wav", 0.1, 0.9},
+                                           Shared{"arrowsnd.wav", 0.05, 0.6},
+                                           Shared{"slide.wav", 0.1, 0.9},
+                                           Shared{"soundBg.ogg", 2, 10}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// Across the wrap, the step and the change of slope are no bigger than the
+// steepest ones inside the loop.
+TEST(SharedSound, MusicLoopsWithoutAClick) {
+    SoundClip clip = load("soundBg.ogg");
+    ASSERT_EQ(clip.channels, 1);
+    const auto& x = clip.samples;
+    const std::size_t n = x.size();
+    ASSERT_GT(n, 3u);
+    auto at = [&](std::size_t i) { return static_cast<double>(x[i % n]); };
+    auto step = [&](std::size_t i) { return std::abs(at(i + 1) - at(i)); };
+    auto bend = [&](std::size_t i) { return std::abs(at(i + 1) - 2 * at(i) + at(i - 1)); };
+    double steepest = 0, sharpest = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        steepest = std::max(steepest, step(i));
+        sharpest = std::max(sharpest, bend(i));
+    }
+    EXPECT_LE(step(n - 1), steepest);
+    EXPECT_LE(std::max(bend(n - 1), bend(n)), sharpest);
+}
+
+}  // namespace
+}  // namespace lark
