@@ -164,6 +164,24 @@ TEST(StoreCorrupt, SecondBadFileGetsItsOwnAsideName) {
     EXPECT_EQ(dir.files().size(), 3u) << "the store and two aside files";
 }
 
+TEST(StoreCorrupt, UnreadableValueReadsAsMissingAndSparesTheRest) {
+    TempDir dir;
+    const auto file = dir / "s.sqlite";
+    Store(file).write("good", 1);
+    runSql(file,
+           "INSERT INTO entries VALUES('broken', '[true, tr'), ('object', '{\"a\": 1}'),"
+           "('wide', '4294967296')");
+    TraceCapture traces;
+    Store store(file);
+    for (const char* key : {"broken", "object", "wide"}) {
+        EXPECT_EQ(store.read(key), std::nullopt) << key;
+        EXPECT_TRUE(traces.contains(std::string("\"") + key + "\" is unreadable")) << key;
+    }
+    EXPECT_EQ(store.read("good"), StoreValue(1));
+    EXPECT_TRUE(store.write("broken", 2));
+    EXPECT_EQ(store.read("broken"), StoreValue(2));
+}
+
 TEST(StoreCorrupt, EmptyFileIsAFreshStoreNotABadOne) {
     TempDir dir;
     writeFile(dir / "s.sqlite", "");

@@ -86,6 +86,22 @@ TEST(Store, MissingOverwriteKeysAndClear) {
     EXPECT_EQ(reopened.keys(), std::vector<std::string>{"languge"});
 }
 
+// The scenario runner reads a store that the game under test holds open; no
+// statement may keep an old snapshot of it.
+TEST(Store, TwoHoldersOfOneFileSeeEachOthersWrites) {
+    TempDir dir;
+    Store game(dir / "s.sqlite");
+    Store watcher(dir / "s.sqlite");
+    game.write("saved", "saved");
+    EXPECT_EQ(watcher.read("saved"), StoreValue("saved"));
+    EXPECT_EQ(watcher.keys(), std::vector<std::string>{"saved"});
+    watcher.write("puzzle6", 1);
+    game.write("puzzle6", 2);
+    EXPECT_EQ(watcher.read("puzzle6"), StoreValue(2));
+    watcher.clear();
+    EXPECT_EQ(game.read("saved"), std::nullopt);
+}
+
 TEST(Store, RefusesValuesThatWouldNotReadBack) {
     TempDir dir;
     Store store(dir / "s.sqlite");
