@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "assets/tests/asset_folder.h"
@@ -170,10 +169,21 @@ TEST(LoadGuide, TheExampleInTheGuideLoads) {
     guide << in.rdbuf();
     std::string text = guide.str();
     AssetFolder folder;
-    std::regex block("`demo/assets/([a-z]+\\.json)`:\n\n```json\n([^`]*)```");
+    // Each file of the example: "`demo/assets/NAME`:" and then a json block.
+    const std::string marker = "`demo/assets/", open = "```json\n", close = "```";
     int files = 0;
-    for (std::sregex_iterator it(text.begin(), text.end(), block), end; it != end; ++it, ++files)
-        folder.write((*it)[1], (*it)[2].str());
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+        at += marker.size();
+        auto nameEnd = text.find('`', at);
+        std::string name = text.substr(at, nameEnd - at);
+        if (!name.ends_with(".json")) continue;
+        auto body = text.find(open, nameEnd);
+        ASSERT_NE(body, std::string::npos);
+        auto bodyEnd = text.find(close, body + open.size());
+        ASSERT_NE(bodyEnd, std::string::npos);
+        folder.write(name, text.substr(body + open.size(), bodyEnd - body - open.size()));
+        ++files;
+    }
     ASSERT_EQ(files, 2);
     folder.write("sounds/click.ogg", lark::testing::smallWav());  // decoding goes by content
     LoadResult r = folder.load();
