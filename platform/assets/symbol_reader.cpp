@@ -208,13 +208,16 @@ ParsedSymbol readSymbol(const std::string& className, const Json& value, const s
     if (className.empty()) errors.add(path, "a symbol needs a class name");
     FieldReader r(value, path, errors);
     if (!r.isObject()) return out;
-    std::string kind = r.text("kind").value_or("clip");
+    const Json* kindField = r.field("kind");
+    std::string kind = kindField && kindField->is_string() ? kindField->get<std::string>() : "clip";
     KindReader reader = nullptr;
     for (const auto& [name, read] : kKinds)
         if (kind == name) reader = read;
-    if (!reader) {
+    if (!reader || (kindField && !kindField->is_string())) {
+        // Without its kind, which fields belong is unknown: report only the kind.
         errors.add(r.pathOf("kind"),
-                   "expected \"clip\", \"text\", \"shape\" or \"localised\", got \"" + kind + "\"");
+                   "expected \"clip\", \"text\", \"shape\" or \"localised\", got " +
+                       (kindField ? kindField->dump() : std::string()));
         return out;
     }
     reader(r, out);

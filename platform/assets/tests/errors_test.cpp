@@ -101,7 +101,7 @@ const BadCase kBadCases[] = {
     {"SymbolKindAndTextFaults",
      {{"rooms.json", scene(R"({"a": {"kind": "button"},
          "t": {"kind": "text", "text": 5, "align": "middle", "size": -2, "frames": 2},
-         "s": {"kind": "shape"}})")}},
+         "s": {"kind": "shape"}, "n": {"kind": 3, "text": "x"}})")}},
      {"pkg/rooms.json: /symbols/a/kind: expected \"clip\", \"text\", \"shape\" or \"localised\", "
       "got \"button\"",
       "pkg/rooms.json: /symbols/t/text: expected a string, got 5",
@@ -109,7 +109,9 @@ const BadCase kBadCases[] = {
       "pkg/rooms.json: /symbols/t/align: expected \"left\", \"center\" or \"right\", got "
       "\"middle\"",
       "pkg/rooms.json: /symbols/t: unknown field \"frames\"",
-      "pkg/rooms.json: /symbols/s: missing field \"content\""}},
+      "pkg/rooms.json: /symbols/s: missing field \"content\"",
+      "pkg/rooms.json: /symbols/n/kind: expected \"clip\", \"text\", \"shape\" or \"localised\", "
+      "got 3"}},
     {"DrawnContentFaults",
      {{"rooms.json", scene(R"({"s": {"kind": "shape", "content": [
          {"rect": [0, 0, 10]}, {"rect": [0, 0, 1, 1], "ellipse": [0, 0, 1, 1]}, {"fill": "#000000"},
