@@ -1,0 +1,58 @@
+// The mobile ad network as the launcher reaches it: a banner and one pending
+// interstitial. The gate is written here once: every operation does nothing
+// while the network is unsupported or not initialised, and the ready question
+// then answers false; implementations supply only what happens past the gate.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lark {
+
+enum class BannerType { Standard };
+enum class HorizontalAlign { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A load the network refuses.
+class AdError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class AdNetwork {
+  public:
+    virtual ~AdNetwork() = default;
+
+    virtual bool isSupported() const = 0;
+    // Readies the network with the banner unit; the first call on a supported
+    // network counts, later ones do nothing.
+    void initialise(const std::string& bannerUnit);
+    bool initialised() const { return initialised_; }
+
+    void destroyBanner();
+    void refreshBanner();
+    void showBanner(BannerType type, HorizontalAlign horizontal, VerticalAlign vertical);
+    // Loads an interstitial in the background; may throw AdError when refused.
+    void loadInterstitial(const std::string& unit, bool showWhenLoaded);
+    bool isInterstitialReady() const;
+    void showPendingInterstitial();
+
+  protected:
+    virtual void onInitialise(const std::string&) {}
+    virtual void onDestroyBanner() {}
+    virtual void onRefreshBanner() {}
+    virtual void onShowBanner(BannerType, HorizontalAlign, VerticalAlign) {}
+    virtual void onLoadInterstitial(const std::string&, bool) {}
+    virtual bool onInterstitialReady() const { return false; }
+    virtual void onShowPendingInterstitial() {}
+
+  private:
+    bool open() const { return initialised_ && isSupported(); }
+    bool initialised_ = false;
+};
+
+std::string_view nameOf(HorizontalAlign a);
+std::string_view nameOf(VerticalAlign a);
+
+}  // namespace lark
