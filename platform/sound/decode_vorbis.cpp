@@ -45,6 +45,33 @@ long tellBytes(void* source) {
     return static_cast<long>(static_cast<Reader*>(source)->pos);
 }
 
+// Walks the Ogg pages: a file cut short would otherwise decode to a shorter
+// sound without a word, as its last whole page looks like an end.
+void checkPages(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kHeader = 27;  // up to the segment count
+    constexpr std::uint8_t kEndOfStream = 0x04;
+    std::size_t pos = 0;
+    std::uint8_t flags = 0;
+    while (pos < bytes.size()) {
+        const std::size_t left = bytes.size() - pos;
+        const std::string at = std::to_string(pos);
+        if (std::memcmp(&bytes[pos], "OggS", std::min<std::size_t>(4, left)) != 0)
+            fail("no Ogg page at byte " + at);
+        std::size_t size = kHeader;
+        if (left >= kHeader) {
+            const std::size_t segments = bytes[pos + 26];
+            size += segments;
+            for (std::size_t i = 0; i < segments && left >= kHeader + segments; ++i)
+                size += bytes[pos + kHeader + i];
+        }
+        if (left < size) fail("the file is cut short (in the page at byte " + at + ")");
+        flags = bytes[pos + 5];
+        pos += size;
+    }
+    if (!(flags & kEndOfStream))
+        fail("the file is cut short (its last page does not end the stream)");
+}
+
 // Closes the decoder however decoding ends.
 struct File {
     OggVorbis_File vf;
@@ -57,6 +84,7 @@ struct File {
 }  // namespace
 
 SoundClip decodeVorbis(std::span<const std::uint8_t> bytes) {
+    checkPages(bytes);
     Reader reader{bytes};
     File file;
     ov_callbacks callbacks{readBytes, seekBytes, nullptr, tellBytes};

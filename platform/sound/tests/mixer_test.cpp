@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <thread>
 
@@ -23,8 +24,8 @@ std::shared_ptr<const SoundClip> sine(int rate, int frames, int cycles) {
     c->channels = 1;
     c->sampleRate = rate;
     for (int i = 0; i < frames; ++i)
-        c->samples.push_back(
-            static_cast<std::int16_t>(16000 * std::sin(2 * M_PI * cycles * i / frames)));
+        c->samples.push_back(static_cast<std::int16_t>(
+            16000 * std::sin(2 * std::numbers::pi * cycles * i / frames)));
     return c;
 }
 
@@ -60,7 +61,7 @@ TEST(ConvertClip, LoopKeepsItsLengthAndHasNoClickAtTheSeam) {
         // sample follows from the two before it, and no worse near the seam
         // than inside the loop.
         const std::size_t n = out.size() / 2;
-        const double k = 2 * std::cos(2 * M_PI * 1000 / rate);
+        const double k = 2 * std::cos(2 * std::numbers::pi * 1000 / rate);
         auto at = [&](std::size_t i) { return static_cast<double>(out[2 * (i % n)]); };
         double seam = 0, inside = 0;
         for (std::size_t i = n; i < 2 * n; ++i) {

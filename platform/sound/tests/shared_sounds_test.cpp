@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "sound/sound.h"
 
@@ -19,11 +20,14 @@ std::filesystem::path soundsDir() {
     return std::filesystem::path(root ? root : LARK_SOURCE_DIR) / "container/assets/sounds";
 }
 
-SoundClip load(const std::string& file) {
+std::vector<std::uint8_t> readBytes(const std::string& file) {
     std::ifstream in(soundsDir() / file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + (soundsDir() / file).string());
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return decodeSound(bytes);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+SoundClip load(const std::string& file) {
+    return decodeSound(readBytes(file));
 }
 
 struct Shared {
@@ -75,6 +79,33 @@ TEST(SharedSound, MusicLoopsWithoutAClick) {
     }
     EXPECT_LE(step(n - 1), steepest);
     EXPECT_LE(std::max(bend(n - 1), bend(n)), sharpest);
+}
+
+// A damaged music file is refused, never played shorter or with a gap.
+TEST(SharedSound, DamagedMusicIsRefused) {
+    const auto whole = readBytes("soundBg.ogg");
+    const std::string_view text(reinterpret_cast<const char*>(whole.data()), whole.size());
+    const std::size_t lastPage = text.rfind("OggS");
+    ASSERT_GT(lastPage, 0u);
+    struct Case {
+        const char* name;
+        std::size_t keep;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"in the headers", 100, "cut short"},
+                          Case{"in the audio", whole.size() / 2, "cut short"},
+                          Case{"at a page boundary", lastPage, "last page does not end"}}) {
+        std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + c.keep);
+        try {
+            decodeSound(cut);
+            ADD_FAILURE() << "decoded a file cut " << c.name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    auto flipped = whole;
+    flipped[whole.size() / 2] ^= 0x5a;  // the page's checksum no longer matches
+    EXPECT_THROW(decodeSound(flipped), std::runtime_error);
 }
 
 }  // namespace
