@@ -1,0 +1,107 @@
+#include "window/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace lark {
+namespace {
+
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // Headless unless a driver was chosen on purpose.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    WindowTest() : engine(makeClock(), 1280, 800) {
+        target = std::make_shared<Sprite>();
+        Graphic g;
+        g.box = Rect::of(0, 0, 200, 200);
+        g.fill = Color{200, 30, 30, 1};
+        target->setGraphics({g});
+        target->setPosition(400, 200);
+        target->setHandCursor(true);
+        engine.stage().addChild(target);
+    }
+    std::unique_ptr<Clock> makeClock() {
+        auto c = std::make_unique<VirtualClock>();
+        clock = c.get();
+        return c;
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void moveTo(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
+    VirtualClock* clock = nullptr;
+    Engine engine;
+    std::shared_ptr<Sprite> target;
+};
+
+TEST_F(WindowTest, DrawsTheStageByExactFitAndOnlyWhenItChanged) {
+    Window window(engine, {"test", 640, 200, false});
+    ASSERT_TRUE(window.frame());
+    EXPECT_EQ(window.renderer().width(), 640);
+    EXPECT_EQ(window.renderer().height(), 200);
+    // The sprite covers stage 400..600 x 200..400: window 200..300 x 50..100.
+    EXPECT_EQ(window.renderer().image().pixel(250, 75), (Rgba{200, 30, 30, 255}));
+    EXPECT_EQ(window.renderer().image().pixel(310, 75), (Rgba{255, 255, 255, 255}));
+    window.frame();
+    window.frame();
+    EXPECT_EQ(window.redraws(), 1u);
+    target->setX(0);
+    window.frame();
+    EXPECT_EQ(window.redraws(), 2u);
+    EXPECT_EQ(window.framesShown(), 4u);
+}
+
+TEST_F(WindowTest, TheHandCursorFollowsTheObjectUnderThePointer) {
+    Window window(engine, {"test", 640, 400, false});
+    moveTo(250, 150);  // stage (500, 300): on the sprite
+    window.frame();
+    EXPECT_TRUE(window.showingHand());
+    moveTo(10, 10);
+    window.frame();
+    EXPECT_FALSE(window.showingHand());
+}
+
+TEST_F(WindowTest, RunsTheLoopAndTweensEachFrame) {
+    Window window(engine, {"test", 320, 200, false});
+    int ticks = 0;
+    engine.setInterval(10, Slot<>::unguarded("tick", [&ticks] { ++ticks; }));
+    engine.tweens().start(target, TweenProperty::X, 0, 100, 1.0);
+    window.run(3);
+    EXPECT_EQ(window.framesShown(), 3u);
+    EXPECT_EQ(ticks, 0);  // the clock stood still
+    clock->set(500);
+    window.frame();
+    EXPECT_GE(ticks, 1);
+    EXPECT_GT(target->x(), 0);
+    EXPECT_LT(target->x(), 100);
+}
+
+TEST_F(WindowTest, IdleModeSwitchesTheScreensaver) {
+    Window window(engine, {"test", 320, 200, false});
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+    window.setIdleMode(IdleMode::KeepAwake);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+    window.setIdleMode(IdleMode::Normal);
+    EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+}
+
+TEST_F(WindowTest, ClosingEndsTheRun) {
+    Window window(engine, {"test", 320, 200, false});
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    window.run();  // returns at once instead of running forever
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_FALSE(window.frame());
+}
+
+}  // namespace
+}  // namespace lark

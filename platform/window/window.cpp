@@ -1,0 +1,153 @@
+#include "window/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "core/trace.h"
+
+namespace lark {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Without vsync (the offscreen driver, some virtual displays) frames are paced to this.
+constexpr std::uint64_t kFallbackFrameMs = 16;
+
+}  // namespace
+
+void Window::SdlRelease::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+void Window::SdlRelease::operator()(SDL_Renderer* r) const {
+    SDL_DestroyRenderer(r);
+}
+void Window::SdlRelease::operator()(SDL_Texture* t) const {
+    SDL_DestroyTexture(t);
+}
+void Window::SdlRelease::operator()(SDL_Cursor* c) const {
+    SDL_FreeCursor(c);
+}
+
+Window::VideoSubsystem::VideoSubsystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("cannot start SDL video");
+}
+
+Window::VideoSubsystem::~VideoSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Window::Window(Engine& engine, WindowOptions options)
+    : engine_(engine),
+      renderer_(std::max(1, options.width), std::max(1, options.height)),
+      input_(engine) {
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail("cannot open a window");
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+    if (!sdlRenderer_) {
+        debugTrace(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                   "); drawing in software");
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!sdlRenderer_) fail("cannot draw into the window");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0)
+        vsynced_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    // System cursors are missing on some drivers; the pointer then keeps its default.
+    arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    handCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+
+    setIdleMode(IdleMode::Normal);
+    matchDrawableSize();
+}
+
+Window::~Window() = default;
+
+void Window::setIdleMode(IdleMode mode) {
+    idle_ = mode;
+    if (mode == IdleMode::KeepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Window::matchDrawableSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    input_.setWindowSize(w, h);
+    int pw = 0, ph = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+        pw = w;
+        ph = h;
+    }
+    if (pw <= 0 || ph <= 0) return;  // minimised: keep the last buffer
+    if (texture_ && pw == renderer_.width() && ph == renderer_.height()) return;
+    renderer_.resize(pw, ph);
+    // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 is.
+    texture_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, pw, ph));
+    if (!texture_) fail("cannot make the window's texture");
+}
+
+void Window::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            open_ = false;
+            continue;
+        }
+        input_.handle(event);
+    }
+}
+
+void Window::updateCursor() {
+    bool hand = engine_.pointer().handCursor();
+    if (hand == hand_) return;
+    hand_ = hand;
+    SDL_Cursor* cursor = hand ? handCursor_.get() : arrow_.get();
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void Window::present(bool redrew) {
+    if (redrew) {
+        const Image& image = renderer_.image();
+        SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.stride());
+        ++redraws_;
+    }
+    SDL_RenderClear(sdlRenderer_.get());
+    SDL_RenderCopy(sdlRenderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+bool Window::frame() {
+    if (!open_) return false;
+    frameStartTicks_ = SDL_GetTicks64();
+    matchDrawableSize();
+    pollEvents();
+    if (!open_) return false;
+    engine_.runDue();
+    engine_.tweens().update(engine_.now());
+    updateCursor();
+    present(renderer_.render(engine_.stage()));
+    ++frames_;
+    if (!vsynced_) {
+        std::uint64_t spent = SDL_GetTicks64() - frameStartTicks_;
+        if (spent < kFallbackFrameMs) SDL_Delay(static_cast<Uint32>(kFallbackFrameMs - spent));
+    }
+    return open_;
+}
+
+void Window::run(std::uint64_t maxFrames) {
+    while (frame())
+        if (maxFrames != 0 && frames_ >= maxFrames) break;
+}
+
+}  // namespace lark
