@@ -72,7 +72,9 @@ class SoundBackend {
 ChannelPtr stoppedChannel(double volume = 1.0);
 
 // The process-wide backend, so the launcher and every package share one mixer.
-// Until one is installed it is a silent backend.
+// Until one is installed it is a silent backend. The app installs its mixer at
+// start and puts back the silent one (null) before it shuts SDL down, so the
+// mixer closes while SDL is still there.
 SoundBackend& soundBackend();
 // Installs `backend` (null restores the silent one); returns the one it replaces.
 std::shared_ptr<SoundBackend> setSoundBackend(std::shared_ptr<SoundBackend> backend);
