@@ -1,7 +1,8 @@
 # Building game packages: libraries that the engine can load and truly unload.
 
 set(LARKMOOR_PACKAGE_DIR ${PROJECT_BINARY_DIR}/packages CACHE INTERNAL "where packages are built")
-set(_larkmoor_package_tools ${CMAKE_CURRENT_LIST_DIR})
+# Cached, so that folders outside this one can build packages too.
+set(_larkmoor_package_tools ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "the package build tools")
 
 # larkmoor_add_package(<name> SOURCES ... [OUTPUT_DIRECTORY dir] [PLATFORM target])
 # Builds <name>.so (a package name is letters and digits) with only its entry

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <stdexcept>
+
 #include "core/stage.h"
 #include "core/trace.h"
+#include "pages/page_opener.h"
 
 namespace lark {
 
@@ -18,6 +21,28 @@ bool PackageContext::refuse(std::string_view what) const {
     if (alive_) return false;
     debugTrace("package " + name_ + ": " + std::string(what) + " after unload ignored");
     return true;
+}
+
+void PackageContext::loadAssets(const std::vector<AssetBundle>& bundles) {
+    LoadResult result = lark::loadAssets(bundles);
+    if (!result.ok()) {
+        std::string text = "its assets do not load:";
+        for (const AssetError& e : result.errors)
+            text += "\n  " + e.text();
+        throw std::runtime_error(text);
+    }
+    library_ = std::move(result.package->symbols);
+    sounds_ = std::move(result.package->sounds);
+    stage_ = result.package->stage;
+}
+
+Store PackageContext::openStore(std::string_view name) const {
+    return Store::openNamed(name_, name);
+}
+
+void PackageContext::openPage(std::string_view url) {
+    if (refuse("a page")) return;
+    pageOpener().open(url);
 }
 
 void PackageContext::prune() {

@@ -11,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "assets/bundle.h"
+#include "assets/loader.h"
 #include "core/display_object.h"
 #include "core/engine.h"
 #include "core/symbol.h"
 #include "sound/sound.h"
+#include "store/store.h"
 
 namespace lark {
 
@@ -34,6 +37,18 @@ class PackageContext {
     // The package's library: symbols by class name and sounds by name.
     SymbolLibrary& library() { return library_; }
     SoundLibrary& sounds() { return sounds_; }
+    // Fills the library from the package's asset folders (lark::embeddedAssets()
+    // in a package); throws std::runtime_error listing every error, each naming
+    // its file and JSON path. Replaces what the library held.
+    void loadAssets(const std::vector<AssetBundle>& bundles);
+    // The stage the loaded assets ask for (defaults before any load).
+    const StageSettings& stageSettings() const { return stage_; }
+
+    // The package's own save store `name`: a package reaches no other's.
+    // Throws std::invalid_argument for a name that is not letters and digits.
+    Store openStore(std::string_view name) const;
+    // Opens a web page in the system browser and returns at once.
+    void openPage(std::string_view url);
 
     // Loop time in milliseconds.
     double now() const { return engine_.now(); }
@@ -94,6 +109,7 @@ class PackageContext {
     std::shared_ptr<const int> alive_;
     SymbolLibrary library_;
     SoundLibrary sounds_;
+    StageSettings stage_;
     std::vector<TimerId> timers_;
     std::vector<TweenId> tweens_;
     std::vector<ChannelPtr> channels_;

@@ -3,9 +3,13 @@
 // package cannot reach what is not its own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/engine.h"
 #include "core/trace.h"
 #include "package/package_context.h"
+#include "pages/page_opener.h"
 #include "sound/recording_backend.h"
 
 namespace lark {
@@ -100,6 +104,44 @@ TEST_F(Context, ArmingAfterCloseIsRefusedWithATrace) {
     EXPECT_TRUE(sound->played().empty());
     EXPECT_FALSE(engine.stage().hasEventListener(EventType::Release));
     EXPECT_EQ(traces.size(), 6u);
+}
+
+AssetBundle bundleOf(std::string json) {
+    return AssetBundle{"pkg/assets", {AssetFile{"library.json", {json.begin(), json.end()}}}};
+}
+
+TEST_F(Context, AssetsFillTheLibraryOrFailNamingTheFileAndPath) {
+    context.loadAssets({bundleOf(R"({"stage": {"width": 640, "height": 360},
+                                     "symbols": {"door": {"frames": 2}}})")});
+    EXPECT_TRUE(context.library().has("door"));
+    EXPECT_FALSE(context.library().has("x"));
+    EXPECT_EQ(context.stageSettings().width, 640);
+    try {
+        context.loadAssets({bundleOf(R"({"symbols": {"door": {"frames": "two"}}})")});
+        ADD_FAILURE() << "a broken asset loaded";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("pkg/assets/library.json: /symbols/door/frames"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(context.library().has("door"));  // a failed load changes nothing
+}
+
+TEST_F(Context, PagesAndStoresGoThroughThePackagesOwnDoors) {
+    auto opener = std::make_shared<RecordingPageOpener>();
+    setPageOpener(opener);
+    auto data = std::filesystem::temp_directory_path() / "lark-context-store";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    EXPECT_EQ(context.openStore("EPISODE1").file(),
+              data / "larkmoor-escapes" / "G9" / "EPISODE1.sqlite");
+    EXPECT_THROW(context.openStore("../G1"), std::invalid_argument);
+    context.openPage("https://example.org/play?g=1");
+    context.close();
+    context.openPage("https://example.org/after");
+    EXPECT_EQ(opener->opened(), std::vector<std::string>{"https://example.org/play?g=1"});
+    setPageOpener(nullptr);
+    unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
