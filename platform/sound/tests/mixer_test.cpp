@@ -130,6 +130,14 @@ TEST_F(MixerBackend, StaleHandleLeavesTheChannelsNextSoundAlone) {
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 }
 
+TEST_F(MixerBackend, SoundPlaysOnAfterItsLibraryLetsGoOfTheClip) {
+    MixerSoundBackend mixer;
+    auto music = mixer.play(sine(22050, 2205, 44), "soundBg", kLoopForever, 1);
+    auto click = mixer.play(sine(22050, 2205, 44), "click", kLoopForever, 1);  // tidies the cache
+    EXPECT_TRUE(music->playing());
+    EXPECT_TRUE(click->playing());
+}
+
 TEST_F(MixerBackend, FiniteSoundEndsOnItsOwn) {
     MixerSoundBackend mixer;
     auto click = mixer.play(sine(22050, 441, 9), "click", 2, 1);  // 2 x 20 ms
