@@ -28,7 +28,7 @@ gamecontainer::gamecontainer(std::shared_ptr<const lark::Symbol> symbol,
       LanguageArray(std::begin(kLanguages), std::end(kLanguages)),
       posXarray{0},
       posYarray{0},
-      sharedobj(lark::Store::openNamed(tables.package, "EPISODE1")),
+      sharedobj(context.openStore("EPISODE1")),
       context_(context),
       tables_(std::move(tables)) {
     for (const auto& k : tables_.keys)
