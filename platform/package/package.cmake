@@ -4,18 +4,16 @@ set(LARKMOOR_PACKAGE_DIR ${PROJECT_BINARY_DIR}/packages CACHE INTERNAL "where pa
 # Cached, so that folders outside this one can build packages too.
 set(_larkmoor_package_tools ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "the package build tools")
 
-# larkmoor_add_package(<name> SOURCES ... [OUTPUT_DIRECTORY dir] [PLATFORM target])
-# Builds <name>.so (a package name is letters and digits) with only its entry
-# point exported, hidden visibility, no GNU unique symbols, and linked against
-# the engine library (PLATFORM, by default larkmoor-platform). Registers a test
-# that checks the built library keeps to these rules.
+# larkmoor_add_package(<name> SOURCES ... [PLATFORM target])
+# Builds <name>.so (a package name is letters and digits) in LARKMOOR_PACKAGE_DIR
+# with only its entry point exported, hidden visibility, no GNU unique symbols,
+# and linked against the engine library (PLATFORM, by default larkmoor-platform).
+# Registers a test that checks the built library keeps to these rules. Programs
+# that load it get a copy beside them through larkmoor_package_host.
 function(larkmoor_add_package name)
-  cmake_parse_arguments(P "" "OUTPUT_DIRECTORY;PLATFORM" "SOURCES" ${ARGN})
+  cmake_parse_arguments(P "" "PLATFORM" "SOURCES" ${ARGN})
   if(NOT name MATCHES "^[A-Za-z0-9]+$")
     message(FATAL_ERROR "larkmoor_add_package: '${name}' is not letters and digits")
-  endif()
-  if(NOT P_OUTPUT_DIRECTORY)
-    set(P_OUTPUT_DIRECTORY ${LARKMOOR_PACKAGE_DIR})
   endif()
   if(NOT P_PLATFORM)
     set(P_PLATFORM larkmoor-platform)
@@ -23,7 +21,7 @@ function(larkmoor_add_package name)
   add_library(${name} MODULE ${P_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
-    LIBRARY_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY}
+    LIBRARY_OUTPUT_DIRECTORY ${LARKMOOR_PACKAGE_DIR}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${_larkmoor_package_tools}/package_exports.map)
@@ -43,15 +41,19 @@ endfunction()
 # and keeps the copies current whenever a package is rebuilt.
 function(larkmoor_package_host exe)
   cmake_parse_arguments(H "" "" "PACKAGES" ${ARGN})
+  get_target_property(dir ${exe} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT dir)
+    get_target_property(dir ${exe} BINARY_DIR)
+  endif()
   set(copies "")
   foreach(pkg ${H_PACKAGES})
-    set(copy $<TARGET_FILE_DIR:${exe}>/${pkg}.so)
+    set(copy ${dir}/${pkg}.so)
     add_custom_command(OUTPUT ${copy}
                        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${pkg}> ${copy}
                        DEPENDS ${pkg}
                        COMMENT "Placing package ${pkg} beside ${exe}")
     list(APPEND copies ${copy})
   endforeach()
-  add_custom_target(${exe}-packages ALL DEPENDS ${copies})
+  add_custom_target(${exe}-packages DEPENDS ${copies})
   add_dependencies(${exe} ${exe}-packages)
 endfunction()
