@@ -1,6 +1,25 @@
 #include "ads/ad_network.h"
 
+#include "ads/desktop_ad_network.h"
+
 namespace lark {
+
+namespace {
+std::shared_ptr<AdNetwork>& installed() {
+    static std::shared_ptr<AdNetwork> network = std::make_shared<DesktopAdNetwork>();
+    return network;
+}
+}  // namespace
+
+AdNetwork& adNetwork() {
+    return *installed();
+}
+
+std::shared_ptr<AdNetwork> setAdNetwork(std::shared_ptr<AdNetwork> network) {
+    auto old = std::move(installed());
+    installed() = network ? std::move(network) : std::make_shared<DesktopAdNetwork>();
+    return old;
+}
 
 void AdNetwork::initialise(const std::string& bannerUnit) {
     if (initialised_ || !isSupported()) return;

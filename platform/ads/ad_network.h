@@ -4,6 +4,7 @@
 // then answers false; implementations supply only what happens past the gate.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ class AdNetwork {
     bool open() const { return initialised_ && isSupported(); }
     bool initialised_ = false;
 };
+
+// The process-wide network the launcher shows its ads through; until one is
+// installed, the desktop one (unsupported).
+AdNetwork& adNetwork();
+// Installs `network` (null restores the desktop one); returns the one it replaces.
+std::shared_ptr<AdNetwork> setAdNetwork(std::shared_ptr<AdNetwork> network);
 
 std::string_view nameOf(HorizontalAlign a);
 std::string_view nameOf(VerticalAlign a);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_cards.h"
-#include "ads/desktop_ad_network.h"
 #include "ads/simulated_ad_network.h"
 #include "core/stage.h"
 
@@ -22,7 +21,7 @@ void callEverything(AdNetwork& network, Engine& engine) {
 
 TEST(AdNetworkGate, UnsupportedOrUninitialisedNetworksDoNothing) {
     Engine engine;
-    DesktopAdNetwork desktop;
+    AdNetwork& desktop = adNetwork();  // what a desktop build has
     desktop.initialise("bta");
     EXPECT_FALSE(desktop.isSupported());
     EXPECT_FALSE(desktop.initialised());
