@@ -1,6 +1,14 @@
 // The contract between the host and a game package library: one exported C
 // entry point, versioned in its name and in the descriptor it returns, so that
 // a host and a package built against different engines refuse each other.
+//
+// A package's sources define `create` and end with LARKMOOR_PACKAGE(create):
+//     std::shared_ptr<lark::DisplayObject> create(lark::PackageContext& context) {
+//         context.loadAssets(lark::embeddedAssets());
+//         return context.library().create("Root");
+//     }
+// and its CMakeLists builds it with larkmoor_add_package(G1 SOURCES ...) and
+// larkmoor_embed_assets(G1 assets).
 #pragma once
 
 #include <memory>

@@ -29,8 +29,13 @@ class PackageLoader : public Container {
     // debug trace and never reports completion.
     void load(std::string name);
     // Ends the package and everything it armed, then closes its library; an
-    // unfinished load is abandoned and never completes. Must not be called from
-    // the package's own code.
+    // unfinished load is abandoned and never completes. Call it from host code
+    // between loop events or in a host's pointer, timer or task handler; never
+    // from the package's code or during a frame tick, whose lists still refer
+    // into the package. Nothing outside the package may keep a reference, even
+    // a weak one, into its objects across the call; a root still held keeps the
+    // library loaded for good (with a debug trace) rather than unmapping code
+    // in use.
     void unload();
 
     // Runs once for each load that completes, after the package's root is
