@@ -14,8 +14,8 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// Without vsync (the offscreen driver, some virtual displays) frames are paced to this.
-constexpr std::uint64_t kFallbackFrameMs = 16;
+// The display rate when the display does not tell.
+constexpr int kDefaultRefreshHz = 60;
 
 }  // namespace
 
@@ -44,21 +44,30 @@ Window::Window(Engine& engine, WindowOptions options)
     : engine_(engine),
       renderer_(std::max(1, options.width), std::max(1, options.height)),
       input_(engine) {
+    // Offscreen there is no GPU to use: SDL's own software path spares loading
+    // the system's GL stack for nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool offscreen = driver && std::string(driver) == "offscreen";
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
-    if (!sdlRenderer_) {
-        debugTrace(std::string("window: no accelerated renderer (") + SDL_GetError() +
-                   "); drawing in software");
-        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!offscreen) {
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+        if (!sdlRenderer_)
+            debugTrace(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                       "); drawing in software");
     }
+    if (!sdlRenderer_)
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!sdlRenderer_) fail("cannot draw into the window");
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0)
-        vsynced_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode;
+    int hz = SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : kDefaultRefreshHz;
+    framePeriodMs_ = 1000.0 / hz;
 
     // System cursors are missing on some drivers; the pointer then keeps its default.
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
@@ -138,10 +147,11 @@ bool Window::frame() {
     updateCursor();
     present(renderer_.render(engine_.stage()));
     ++frames_;
-    if (!vsynced_) {
-        std::uint64_t spent = SDL_GetTicks64() - frameStartTicks_;
-        if (spent < kFallbackFrameMs) SDL_Delay(static_cast<Uint32>(kFallbackFrameMs - spent));
-    }
+    // A present that waited for the display took about a period. One that came
+    // back early had no vsync behind it (offscreen, some virtual displays, and
+    // renderers that claim it anyway): wait out the rest of the period.
+    double spent = static_cast<double>(SDL_GetTicks64() - frameStartTicks_);
+    if (spent < framePeriodMs_ - 2) SDL_Delay(static_cast<Uint32>(framePeriodMs_ - spent));
     return open_;
 }
 

@@ -78,7 +78,7 @@ class Window {
     SdlPtr<SDL_Cursor> arrow_, handCursor_;
     Renderer renderer_;
     InputMapper input_;
-    bool vsynced_ = false;
+    double framePeriodMs_ = 1000.0 / 60;
     bool open_ = true;
     bool hand_ = false;
     IdleMode idle_ = IdleMode::Normal;
