@@ -10,8 +10,9 @@ SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine) : SimulatedAdNetwork(engi
 SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine, Options options)
     : engine_(engine), options_(options) {}
 
+// Touches no engine, which may be gone already: a pending load's timer dies
+// with `alive_`, and a stage that is gone has already let go of its children.
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-    engine_.clearTimer(loadTimer_);
     takeOff(banner_);
     takeOff(card_);
 }
@@ -51,8 +52,7 @@ void SimulatedAdNetwork::onLoadInterstitial(const std::string& unit, bool showWh
     if (loading_ || pending_) return;  // one interstitial at a time
     loading_ = true;
     showWhenLoaded_ = showWhenLoaded;
-    loadTimer_ =
-        engine_.setTimeout(options_.loadDelayMs, Slot<>("ad-load", alive_, [this] { loaded(); }));
+    engine_.setTimeout(options_.loadDelayMs, Slot<>("ad-load", alive_, [this] { loaded(); }));
 }
 
 void SimulatedAdNetwork::loaded() {

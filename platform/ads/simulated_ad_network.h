@@ -21,7 +21,7 @@ class SimulatedAdNetwork : public AdNetwork {
     };
     explicit SimulatedAdNetwork(Engine& engine);
     SimulatedAdNetwork(Engine& engine, Options options);
-    // Takes its banner and card off the stage.
+    // Takes its banner and card off the stage; may outlive the engine.
     ~SimulatedAdNetwork() override;
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
     SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
@@ -61,7 +61,6 @@ class SimulatedAdNetwork : public AdNetwork {
     bool loading_ = false;
     bool pending_ = false;
     bool showWhenLoaded_ = false;
-    TimerId loadTimer_ = 0;
     int shown_ = 0;
     std::shared_ptr<Sprite> banner_;
     std::shared_ptr<Sprite> card_;

@@ -124,6 +124,20 @@ TEST_F(Simulated, ANetworkGoneWhileLoadingLeavesNothingBehind) {
     shortLived.reset();
     engine.advance(5000);
     EXPECT_EQ(engine.stage().numChildren(), 0);
+
+    // One installed for the whole process may be dropped after its engine.
+    auto outliving = std::make_unique<SimulatedAdNetwork>(engine);
+    {
+        Engine later;
+        SimulatedAdNetwork onLater(later);
+        onLater.initialise("bta");
+        onLater.showBanner(BannerType::Standard, HorizontalAlign::Centre, VerticalAlign::Top);
+        outliving = std::make_unique<SimulatedAdNetwork>(later);
+        outliving->initialise("bta");
+        outliving->showBanner(BannerType::Standard, HorizontalAlign::Centre, VerticalAlign::Top);
+        outliving->loadInterstitial("ita", true);
+    }
+    outliving.reset();
 }
 
 }  // namespace
