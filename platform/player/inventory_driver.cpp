@@ -46,9 +46,9 @@ std::vector<std::shared_ptr<MovieClip>> InventoryDriver::slots() {
 
 bool InventoryDriver::occupied(int slotNumber) {
     std::string field = "placed" + std::to_string(slotNumber);
-    auto v = host_.gameField(field);
-    if (!v) throw CommandFailed("the game has no field " + field);
-    return asNumber(*v) != 0;
+    auto v = host_.inspect(field);
+    if (!v) throw CommandFailed("the game knows no key " + field);
+    return *v == "true" || *v == "1";
 }
 
 std::vector<int> InventoryDriver::heldItems() {

@@ -13,7 +13,6 @@
 
 #include "core/engine.h"
 #include "core/movie_clip.h"
-#include "core/value.h"
 
 namespace lark {
 
@@ -36,10 +35,11 @@ class ScenarioHost {
         if (!scene) throw CommandFailed("no scene timeline is running");
         return scene->currentLabel();
     }
-    // A field of the game container; nullopt when the game has no such field.
-    virtual std::optional<Value> gameField(const std::string& name) {
-        (void)name;
-        throw CommandFailed("this run cannot inspect the game's fields");
+    // The game's answer about a named value (a progress key, "placed3");
+    // nullopt when the game knows no such name.
+    virtual std::optional<std::string> inspect(const std::string& key) {
+        (void)key;
+        throw CommandFailed("this run cannot inspect the game");
     }
     // Ends the program and starts it again on the same save store.
     virtual void restart() { throw CommandFailed("this run cannot restart"); }

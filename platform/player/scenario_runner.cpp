@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "player/inventory_driver.h"
 #include "player/name_lookup.h"
+#include "player/pattern.h"
 #include "player/pointer_aim.h"
 
 namespace lark {
@@ -74,25 +74,20 @@ int whole(const std::string& s) {
     return std::stoi(s);
 }
 
+// JSON equality that keeps integers and reals apart, as the save store does.
+bool sameValue(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number() && b.is_number()) return a.is_number_float() == b.is_number_float() && a == b;
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameValue(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
 std::string inQuotes(const std::string& s) {
     return "'" + s + "'";
-}
-
-std::string shown(const Value& v) {
-    if (std::holds_alternative<std::monostate>(v)) return "(no value)";
-    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-    if (auto* d = std::get_if<double>(&v)) return formatNumber(*d);
-    return asText(v);
-}
-
-// A field matches the expected text by its own type: numbers by value.
-bool fieldMatches(const Value& v, const std::string& expected) {
-    if (std::holds_alternative<int>(v) || std::holds_alternative<double>(v)) {
-        char* end = nullptr;
-        double e = std::strtod(expected.c_str(), &end);
-        return end && *end == '\0' && !expected.empty() && e == asNumber(v);
-    }
-    return shown(v) == expected;
 }
 
 }  // namespace
@@ -214,15 +209,15 @@ void ScenarioRunner::expectLabel(const Command& c) {
 }
 
 void ScenarioRunner::expectKey(const Command& c) {
-    auto v = host_.gameField(c.args[0]);
-    if (!v) throw CommandFailed("the game has no field " + inQuotes(c.args[0]));
-    if (!fieldMatches(*v, c.args[1])) throw CommandFailed(c.args[0] + " is " + shown(*v));
+    auto v = host_.inspect(c.args[0]);
+    if (!v) throw CommandFailed("the game knows no key " + inQuotes(c.args[0]));
+    if (*v != c.args[1]) throw CommandFailed(c.args[0] + " is " + *v);
 }
 
 void ScenarioRunner::expectStore(const Command& c) {
     auto v = host_.storeEntry(c.args[0]);
     if (!v) throw CommandFailed("the store has no entry " + inQuotes(c.args[0]));
-    if (*v != nlohmann::json::parse(c.args[1]))
+    if (!sameValue(*v, nlohmann::json::parse(c.args[1])))
         throw CommandFailed(c.args[0] + " holds " + v->dump());
 }
 
@@ -278,8 +273,7 @@ void ScenarioRunner::expectPage(const Command& c) {
 
 void ScenarioRunner::expectPageMatch(const Command& c) {
     std::string last = lastPage();
-    if (!std::regex_match(last, std::regex(c.args[0], std::regex::ECMAScript)))
-        throw CommandFailed("the last page opened is " + last);
+    if (!matchesWhole(last, c.args[0])) throw CommandFailed("the last page opened is " + last);
 }
 
 void ScenarioRunner::expectPages(const Command& c) {

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "player/pattern.h"
 
 namespace lark {
 
@@ -98,11 +99,7 @@ void checkArg(ArgKind kind, const std::string& raw, int lineNo, std::string_view
             if (raw != "true" && raw != "false") fail("expected true or false");
             break;
         case ArgKind::Regex:
-            try {
-                std::regex re(raw, std::regex::ECMAScript);
-            } catch (const std::regex_error&) {
-                fail("not a valid regular expression");
-            }
+            if (!patternError(raw).empty()) fail("not a valid regular expression");
             break;
         case ArgKind::Json:
             if (!nlohmann::json::accept(raw)) fail("not one JSON value");
@@ -213,6 +210,7 @@ Script parseScript(std::string_view text, std::span<const CommandSpec> specs) {
                 script.target = Script::Target::Package;
                 script.package = tokens[1].raw;
             }
+            script.targetLine = lineNo;
             first = false;
             continue;
         }

@@ -53,6 +53,7 @@ struct Script {
     enum class Target { Unnamed, Package, Launcher };
     Target target = Target::Unnamed;
     std::string package;  // for Target::Package: letters and digits only
+    int targetLine = 0;   // the line that named the target
     std::vector<Command> commands;
 };
 

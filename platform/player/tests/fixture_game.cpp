@@ -161,11 +161,9 @@ void FixtureGame::onScroll(double fraction) {
     engine_.tweens().to(col, TweenProperty::Y, target, 0.5, Easing::ExponentialOut);
 }
 
-std::optional<Value> FixtureHost::gameField(const std::string& name) {
-    if (name.starts_with("placed")) {
-        int n = std::stoi(name.substr(6));
-        if (n >= 1 && n <= FixtureGame::kSlots) return Value(game->placed(n));
-    }
+std::optional<std::string> FixtureHost::inspect(const std::string& key) {
+    for (int n = 1; n <= FixtureGame::kSlots; ++n)
+        if (key == "placed" + std::to_string(n)) return game->placed(n) ? "true" : "false";
     return std::nullopt;
 }
 

@@ -49,13 +49,13 @@ class FixtureGame : public std::enable_shared_from_this<FixtureGame> {
     bool roomReady_ = false;
 };
 
-// The fixture as a scenario host: the engine and the game's fields.
+// The fixture as a scenario host: the engine and the game's occupied slots.
 class FixtureHost : public ScenarioHost {
   public:
     FixtureHost() { game->start(); }
     Engine& engine() override { return engine_; }
     MovieClipPtr sceneTimeline() override { return game->scene(); }
-    std::optional<Value> gameField(const std::string& name) override;
+    std::optional<std::string> inspect(const std::string& key) override;
 
     Engine engine_;
     std::shared_ptr<FixtureGame> game = std::make_shared<FixtureGame>(engine_);

@@ -120,7 +120,7 @@ TEST(ScenarioRunner, ObjectExpectations) {
         {"expect frame mcScrollbar 1", "'mcScrollbar' is not a timeline clip"},
         {"expect text door \"x\"", "'door' is not a text field"},
         {"expect key placed1 false", "placed1 is true"},
-        {"expect key puzzle1 0", "the game has no field 'puzzle1'"},
+        {"expect key puzzle1 0", "the game knows no key 'puzzle1'"},
         {"expect store saved \"saved\"", "this run has no save store"},
         {"expect pages 0", "this run records no opened pages"},
         {"restart", "this run cannot restart"},
