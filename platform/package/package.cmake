@@ -4,6 +4,18 @@ set(LARKMOOR_PACKAGE_DIR ${PROJECT_BINARY_DIR}/packages CACHE INTERNAL "where pa
 # Cached, so that folders outside this one can build packages too.
 set(_larkmoor_package_tools ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "the package build tools")
 
+# larkmoor_package_code(<target>)
+# Compiles <target> as package code: hidden visibility and no GNU unique
+# symbols (which would pin a package in memory). For a library linked into
+# packages, such as the container; larkmoor_add_package applies it itself.
+function(larkmoor_package_code target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON POSITION_INDEPENDENT_CODE ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
+endfunction()
+
 # larkmoor_add_package(<name> SOURCES ... [PLATFORM target])
 # Builds <name>.so (a package name is letters and digits) in LARKMOOR_PACKAGE_DIR
 # with only its entry point exported, hidden visibility, no GNU unique symbols,
@@ -22,12 +34,8 @@ function(larkmoor_add_package name)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".so" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${LARKMOOR_PACKAGE_DIR}
-    CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON
     LINK_DEPENDS ${_larkmoor_package_tools}/package_exports.map)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -fno-gnu-unique)
-  endif()
+  larkmoor_package_code(${name})
   target_link_options(${name} PRIVATE
     "LINKER:--version-script=${_larkmoor_package_tools}/package_exports.map")
   target_link_libraries(${name} PRIVATE ${P_PLATFORM})
