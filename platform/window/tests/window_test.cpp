@@ -103,5 +103,19 @@ TEST_F(WindowTest, ClosingEndsTheRun) {
     EXPECT_FALSE(window.frame());
 }
 
+TEST_F(WindowTest, NoVideoIsAClearError) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    std::string chosen = before ? before : "offscreen";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    try {
+        Window window(engine, {"test", 320, 200, false});
+        ADD_FAILURE() << "a window without a video driver";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot start SDL video"), std::string::npos)
+            << e.what();
+    }
+    setenv("SDL_VIDEODRIVER", chosen.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace lark
