@@ -79,12 +79,32 @@ void InventoryDriver::letColumnRest() {
     }
 }
 
-void InventoryDriver::scrollTo(double fraction) {
+namespace {
+std::shared_ptr<ScrollControl> controlBoundTo(const DisplayObjectPtr& o,
+                                              const std::shared_ptr<Container>& skin) {
+    auto control = std::dynamic_pointer_cast<ScrollControl>(o);
+    if (control && control->skin() == skin) return control;
+    if (!o->isContainer()) return nullptr;
+    for (const auto& c : static_cast<Container&>(*o).children())
+        if (auto found = controlBoundTo(c, skin)) return found;
+    return nullptr;
+}
+}  // namespace
+
+// The control is known by the HUD skin it is bound to: the games name the skin.
+std::shared_ptr<ScrollControl> InventoryDriver::scrollControl() {
     auto scene = host_.sceneTimeline();
     if (!scene) throw CommandFailed("no scene timeline is running");
-    Lookup found = findObject(scene, "mcScrollbar", Reach::AlsoHidden);
-    auto control = std::dynamic_pointer_cast<ScrollControl>(found.object);
-    if (!control) throw CommandFailed("no inventory scroll control: " + found.error);
+    Lookup found = findObject(scene, "_mcScrollbar", Reach::AlsoHidden);
+    auto skin = std::dynamic_pointer_cast<Container>(found.object);
+    if (!skin) throw CommandFailed("no inventory scroll skin: " + found.error);
+    auto control = controlBoundTo(scene, skin);
+    if (!control) throw CommandFailed("no scroll control is bound to _mcScrollbar");
+    return control;
+}
+
+void InventoryDriver::scrollTo(double fraction) {
+    auto control = scrollControl();
     auto skin = control->skin();
     auto travel = control->thumbTravel();
     if (!skin || !travel) throw CommandFailed("the scroll control has no complete skin");

@@ -1,12 +1,13 @@
 // The game container's inventory as a player reaches it: the slot column
-// `mcContainer` with its slots `i1`, `i2`, ... showing item frames, scrolled by
-// the control `mcScrollbar` through its thumb. Every move goes through the
-// real pointer dispatch.
+// `mcContainer` with its slots `i1`, `i2`, ... showing item frames, scrolled
+// through the thumb of the scroll control bound to the HUD skin `_mcScrollbar`.
+// Every move goes through the real pointer dispatch.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/scroll_control.h"
 #include "player/scenario_host.h"
 
 namespace lark {
@@ -27,6 +28,7 @@ class InventoryDriver {
 
   private:
     std::shared_ptr<Container> column();
+    std::shared_ptr<ScrollControl> scrollControl();
     std::vector<std::shared_ptr<MovieClip>> slots();
     bool occupied(int slotNumber);
     std::shared_ptr<MovieClip> slotShowing(int item);

@@ -90,6 +90,16 @@ std::string pathOf(const DisplayObject& object) {
     std::string path;
     for (const DisplayObject* o = &object; o && !dynamic_cast<const Stage*>(o); o = o->parent()) {
         std::string part = o->name().empty() ? "(unnamed)" : o->name();
+        if (Container* parent = o->parent()) {
+            // Siblings that share a name are told apart by their place among them.
+            int same = 0, place = 0;
+            for (const auto& c : parent->children())
+                if (c->name() == o->name()) {
+                    ++same;
+                    if (c.get() == o) place = same;
+                }
+            if (same > 1) part += "[" + std::to_string(place) + "]";
+        }
         path = path.empty() ? part : part + "." + path;
     }
     return path.empty() ? "stage" : path;

@@ -30,7 +30,8 @@ Lookup findObject(const DisplayObjectPtr& root, std::string_view name, Reach rea
 // Whether the object and all the objects above it are visible, up to the stage.
 bool shownOnStage(const DisplayObject& object);
 
-// The instance names from below the stage down to the object, joined by '.'.
+// The instance names from below the stage down to the object, joined by '.';
+// siblings of one name get their place among them ("twin[2]").
 std::string pathOf(const DisplayObject& object);
 
 // The stage rectangle of the object's visible drawn content, clipped to the stage.

@@ -20,6 +20,16 @@ constexpr const char* kUsage =
     "  Plays the scenario FILE. The save stores live under DIR (kept), or under a\n"
     "  fresh folder that is removed afterwards.\n";
 
+void printHelp() {
+    std::fputs(kUsage, stdout);
+    std::puts("\nOne command a line, '#' starts a comment; the first names what to run:");
+    std::puts("  package NAME\n  launcher");
+    for (const auto& spec : lark::ScenarioRunner::commands())
+        std::printf("  %.*s%s%.*s\n", static_cast<int>(spec.name.size()), spec.name.data(),
+                    spec.usage.empty() ? "" : " ", static_cast<int>(spec.usage.size()),
+                    spec.usage.data());
+}
+
 // The user data directory of one run: a fresh folder unless one was given.
 class DataDirectory {
   public:
@@ -62,7 +72,7 @@ int main(int argc, char** argv) {
         if (arg == "--data" && i + 1 < argc) {
             data = argv[++i];
         } else if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
+            printHelp();
             return 0;
         } else if (file.empty() && !arg.starts_with("-")) {
             file = arg;

@@ -118,7 +118,6 @@ void FixtureGame::enterRoom() {
     engine_.stage().addEventListener(EventType::Release,
                                      ::lark::slot<const Event&>(this, &FixtureGame::onRelease));
     scroll_ = std::make_shared<ScrollControl>();
-    scroll_->setName("mcScrollbar");
     scene_->addChild(scroll_);
     scroll_->bind(skin, ::lark::slot<double>(this, &FixtureGame::onScroll));
 }

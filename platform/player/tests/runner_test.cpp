@@ -44,7 +44,8 @@ TEST(ScenarioRunner, ClickFailsOnMissingHiddenCoveredOrAmbiguousNames) {
          "the hit at (600, 130) goes to 'gamecontainer.gameMc.panel', not to "
          "'gamecontainer.gameMc.btnUnder'"},
         {"twin",
-         "'twin' matches 2 shown objects: gamecontainer.gameMc.twin, gamecontainer.gameMc.twin"},
+         "'twin' matches 2 shown objects: gamecontainer.gameMc.twin[1], "
+         "gamecontainer.gameMc.twin[2]"},
     };
     for (const Case& c : cases) {
         FixtureHost host;
@@ -114,10 +115,14 @@ TEST(ScenarioRunner, ObjectExpectations) {
     };
     const Case cases[] = {
         {"expect frame door 2", "'gamecontainer.gameMc.door' is on frame 1"},
-        {"expect frame hudScroll.track 2", "is on frame 1"},
+        {"expect frame _mcScrollbar.track 2",
+         "'gamecontainer.gameMc.hudScroll.track' is on frame 1"},
         {"expect visible door false", "'gamecontainer.gameMc.door' is shown"},
         {"expect label start", "the label is 'room'"},
-        {"expect frame mcScrollbar 1", "'mcScrollbar' is not a timeline clip"},
+        {"expect frame gamecontainer 1", "'gamecontainer' is not a timeline clip"},
+        {"expect frame mcContent.mcContainer.i3 1",
+         "'gamecontainer.gameMc.mcContent.mcContainer.i3' is on frame 3"},
+        {"expect frame _mcScrollbar.track.x 1", "no object named '_mcScrollbar.track.x'"},
         {"expect text door \"x\"", "'door' is not a text field"},
         {"expect key placed1 false", "placed1 is true"},
         {"expect key puzzle1 0", "the game knows no key 'puzzle1'"},
