@@ -15,8 +15,11 @@ int passes(const GlowFilter& glow) {
     return std::clamp(glow.quality, 1, 3);
 }
 
+// Blur is accepted up to 255 stage pixels, as far as the filter is defined.
 int radius(double blur, double scale) {
-    return std::max(0, static_cast<int>(std::lround(blur * std::abs(scale) / 2)));
+    double stagePixels = std::isfinite(blur) ? std::clamp(blur, 0.0, 255.0) : 0.0;
+    double deviceScale = std::isfinite(scale) ? std::min(std::abs(scale), 64.0) : 1.0;
+    return static_cast<int>(std::lround(stagePixels * deviceScale / 2));
 }
 
 // One box pass along rows (step 1) or columns (step = width) of `v`.
