@@ -10,6 +10,33 @@
 
 namespace lark {
 
+namespace {
+
+// Keeps the last debug trace for as long as it lives, passing every trace on.
+class LastTrace {
+  public:
+    LastTrace() {
+        previous_ = setTraceSink([this](std::string_view line) {
+            last_ = line;
+            if (previous_)
+                previous_(line);
+            else
+                std::fprintf(stderr, "[larkmoor] %.*s\n", static_cast<int>(line.size()),
+                             line.data());
+        });
+    }
+    ~LastTrace() { setTraceSink(std::move(previous_)); }
+    LastTrace(const LastTrace&) = delete;
+    LastTrace& operator=(const LastTrace&) = delete;
+    const std::string& text() const { return last_; }
+
+  private:
+    std::function<void(std::string_view)> previous_;
+    std::string last_;
+};
+
+}  // namespace
+
 PackageHost::PackageHost(std::string package) : package_(std::move(package)) {
     previousSound_ = setSoundBackend(sound_);
     setPageOpener(pages_);
@@ -36,22 +63,13 @@ void PackageHost::start() {
     previousPortal_ = setAdPortal(portal_);
     engine_ = std::make_unique<Engine>();
     game_ = std::make_unique<StandaloneGame>(*engine_);
-    // The reason a load fails is only ever told in a trace: keep the last one.
-    std::string lastTrace;
-    std::function<void(std::string_view)> previous;
-    previous = setTraceSink([&lastTrace, &previous](std::string_view line) {
-        lastTrace = line;
-        if (previous)
-            previous(line);
-        else
-            std::fprintf(stderr, "[larkmoor] %.*s\n", static_cast<int>(line.size()), line.data());
-    });
+    // The reason a load fails is only ever told in a trace.
+    LastTrace trace;
     game_->load(package_);
     engine_->advance(0);
-    setTraceSink(previous);
     if (!game_->loaded())
         throw CommandFailed("package " + package_ + " did not load" +
-                            (lastTrace.empty() ? std::string() : ": " + lastTrace));
+                            (trace.text().empty() ? std::string() : ": " + trace.text()));
 }
 
 void PackageHost::stop() {

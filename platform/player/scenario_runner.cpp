@@ -114,6 +114,8 @@ void ScenarioRunner::run(const Command& command) {
             (this->*e.handler)(command);
         } catch (const CommandFailed& f) {
             throw ScenarioError(command.line, command.name + ": " + f.what());
+        } catch (const std::exception& e) {
+            throw ScenarioError(command.line, command.name + ": the program threw: " + e.what());
         }
         return;
     }
