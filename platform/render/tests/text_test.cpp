@@ -29,6 +29,30 @@ TEST(Fonts, TheProjectFileIsUsed) {
         path, std::filesystem::path(LARK_TEST_SOURCE_DIR) / "platform/render/fonts/fonts.conf"));
 }
 
+// The families of the fonts a layout's runs use.
+std::vector<std::string> runFamilies(PangoLayout* layout) {
+    std::vector<std::string> families;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        families.push_back(pango_font_description_get_family(d));
+        pango_font_description_free(d);
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    return families;
+}
+
+// A family the project does not ship ends in Noto Sans, whatever the machine has.
+TEST(Fonts, AnUnknownFamilyFallsBackToNotoSans) {
+    TextLayouts layouts;
+    TextStyle style;
+    style.font = "Arial";
+    auto families = runFamilies(layouts.layout("Larkmoor", style, -1));
+    EXPECT_EQ(families, std::vector<std::string>{"Noto Sans"});
+}
+
 class Scripts : public ::testing::TestWithParam<testing::ScriptSample> {};
 
 // Every script shapes with Noto fonts alone, with no missing glyph.
@@ -37,16 +61,8 @@ TEST_P(Scripts, ShapeWithNotoAndNoMissingGlyphs) {
     TextStyle style;
     PangoLayout* layout = layouts.layout(GetParam().text, style, -1);
     EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    do {
-        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
-        if (!run) continue;
-        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-        std::string family = pango_font_description_get_family(d);
-        pango_font_description_free(d);
+    for (const std::string& family : runFamilies(layout))
         EXPECT_EQ(family.rfind("Noto", 0), 0u) << family;
-    } while (pango_layout_iter_next_run(it));
-    pango_layout_iter_free(it);
 }
 
 TEST_P(Scripts, DrawInk) {
