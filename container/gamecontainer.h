@@ -114,6 +114,34 @@ class gamecontainer : public MovieClip {
     void object_takenfun2(const MovieClipPtr& clip, int itemFrame, const std::string& keyName,
                           int keyValue);
 
+    // Each armed object keeps its own registration, captured by its handlers,
+    // so a click acts on the clip clicked even after a later arming has
+    // replaced the named fields above.
+    struct DialLockArming {
+        std::weak_ptr<MovieClip> lock, button;
+        int dials = 0;
+        std::string key, clueKey, openLabel, prefix, sound;
+        std::vector<int> answers;
+        int value = 0;  // written on opening
+    };
+    struct ClickOpenArming {
+        std::weak_ptr<MovieClip> clip;
+        std::string key, label, sound;
+        int value = 0;  // written on the click
+    };
+    struct PickupArming {
+        std::weak_ptr<MovieClip> clip;
+        int itemFrame = 0;
+        std::string key;
+        int value = 0;  // the key value at arming; the fly-in writes one more
+        const char* handler = "";
+    };
+    void clk_fun(const Event& e);
+    void checkfun_open(const DialLockArming& lock);
+    void Movieclip_clk_fun(const ClickOpenArming& clip);
+    void object_takenfunfalse(const PickupArming& offer);
+    void object_takenfunfalse22(const PickupArming& offer);
+
     // --- Inventory ---------------------------------------------------------------
     int checkEmpyplace() const;
     // False when no slot is free: the pick-up is then ignored altogether.
@@ -124,6 +152,19 @@ class gamecontainer : public MovieClip {
     void hideinventary();
     void ScrollbarContentExampleView();
     void update(double fraction);
+    void tweenOncompleteFunction(int slotNumber, int itemFrame, const MovieClipPtr& flyer,
+                                 const std::string& keyName);
+    void OncompleteFunction(int slotNumber, int itemFrame, const MovieClipPtr& flyer,
+                            const std::string& keyName);
+    void OncompleteFunction1();
+    void mouseOver(const Event& e);
+    void mouseOut(const Event& e);
+    // Shows again the slot named by `lastobj` when it is occupied but hidden (an
+    // inner view left without its close button) and empties `lastobj`; every
+    // room, close-up and puzzle-view prologue calls it.
+    void restoreStrandedSlot();
+    // Slot N by instance name ("i7"), or null.
+    MovieClipPtr slotNamed(std::string_view name) const;
 
     // --- Dragging, drops and navigation ----------------------------------------
     void downFun(const Event& e);
@@ -131,6 +172,8 @@ class gamecontainer : public MovieClip {
     void upFun1(const Event& e);
     void zoomFun(const Event& e);
     void inerwindowfun();
+    // The news bar's three parts, hidden and shown together.
+    void showNewsBar(bool shown);
 
     // --- Game entry, HUD, clock, pause -------------------------------------------
     void gameHandler();
@@ -144,6 +187,8 @@ class gamecontainer : public MovieClip {
     void infrmfun(const Event& e);
     void infrmfun1(const Event& e);
     static std::string clockText(int seconds);
+    // Fills `hud` from mcGamePlayUI and registers its controls on the scene timeline.
+    void bindHud();
 
     // --- Sounds --------------------------------------------------------------------
     void playsound(std::string_view name);
@@ -171,16 +216,28 @@ class gamecontainer : public MovieClip {
     void endScript(MovieClip& clip, const ClipRow& row);
     void offer(MovieClip& clip, const Offer& offer, int which);
     const ClipRow* clipRow(std::string_view clip) const;
+    void endingTrigger(MovieClip& clip, const ClipRow& row);
+    // The scene timeline's own child of that name (never a name registered on it).
+    lark::DisplayObjectPtr sceneChild(std::string_view name) const;
+    bool passes(const KeyTest& test) const;
 
     // --- Tap sequences -------------------------------------------------------------
     void tapStart(MovieClip& clip, const ClipRow& row);
-    void tapPress(const ClipRow& row, int button);
+    void tapPress(MovieClip& clip, const ClipRow& row, int button);
+    void tapCheck(MovieClip& clip, const ClipRow& row);
+    // The progress bar `loadMc1` of a tap-sequence close-up: full when solved.
+    void tapBar(const ClipRow& row);
 
     // --- Puzzle-view shell -----------------------------------------------------------
     void puzzleViewHandler(const PuzzleViewRow& row);
     void startpuzz(const PuzzleViewRow& row);
     void puzzleSolved(const PuzzleViewRow& row);   // a puzzle's own solve path
     void puzzle1Solved(const PuzzleViewRow& row);  // by the skip
+    void hintfun(const PuzzleViewRow& row);
+    void resetfun(const PuzzleViewRow& row);
+    void skipfun(const PuzzleViewRow& row);
+    void onbtnpuzz(const PuzzleViewRow& row);   // skip accepted
+    void onbtn1puzz(const PuzzleViewRow& row);  // skip cancelled
 
     // --- Access for games, puzzles and inspection -------------------------------------
     lark::PackageContext& context() { return context_; }
@@ -208,6 +265,9 @@ class gamecontainer : public MovieClip {
     lark::TimerId id = 0;
     bool pausevar = false;
     std::string sec, min;
+    // While paused, lies under the pause panel's art and takes the pointer input
+    // the resume area does not.
+    std::shared_ptr<lark::Sprite> pauseCover;
 
     // Navigation and panels
     std::string currentlabel = "main1";
@@ -262,6 +322,8 @@ class gamecontainer : public MovieClip {
 
   private:
     void writeSaved();
+    // The pause panel's layer in the scene timeline before a pause raised it.
+    int pauseLayer_ = -1;
 
     lark::PackageContext& context_;
     GameTables tables_;
