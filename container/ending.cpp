@@ -33,12 +33,34 @@ void gamecontainer::removel() {
     disarm(gameMc, EventType::Click, "zoomFun");
 }
 
+namespace {
+MovieClipPtr childClip(const MovieClipPtr& holder, std::string_view name) {
+    return holder ? holder->child<MovieClip>(name) : nullptr;
+}
+
+// A fresh ending panel in the holder `congUI`, its children answering by name
+// on the scene timeline; null when the scene or the library lacks either.
+MovieClipPtr addEndingPanel(gamecontainer& game) {
+    auto holder = game.gameMc ? game.gameMc->child<lark::Container>("congUI") : nullptr;
+    auto cong = holder ? game.context().library().createClip("fgameCong") : nullptr;
+    if (!cong) {
+        lark::debugTrace("the ending screen lacks its holder congUI or the panel fgameCong");
+        return nullptr;
+    }
+    cong->setPosition(392.35, 242.4);
+    holder->addChild(cong);
+    for (const auto& child : cong->children())
+        if (!child->name().empty()) game.gameMc->registerName(child->name(), child);
+    return cong;
+}
+}  // namespace
+
 void gamecontainer::congHandler() {
     stop();
 
     if (auto panel = sceneClip("anMc")) {
         panel->setVisible(true);
-        arm(panel->child<MovieClip>("btnClose"), EventType::Press, "btnClosefun",
+        arm(childClip(panel, "btnClose"), EventType::Press, "btnClosefun",
             &gamecontainer::btnClosefun);
         struct Link {
             const char* name;
@@ -49,36 +71,22 @@ void gamecontainer::congHandler() {
                                           {"linkbtn2", "andoidfun2", &gamecontainer::andoidfun2},
                                           {"linkbtn3", "andoidfun3", &gamecontainer::andoidfun3}};
         for (const Link& l : kLinks)
-            arm(panel->child<MovieClip>(l.name), EventType::Press, l.handlerName, l.handler);
-        showLanguage(panel->child<MovieClip>("txt1"));
+            arm(childClip(panel, l.name), EventType::Press, l.handlerName, l.handler);
+        showLanguage(childClip(panel, "txt1"));
     }
 
     showbanner();
 
-    // A fresh ending panel per arrival; its children answer by name on the
-    // scene timeline.
-    auto holder = gameMc ? gameMc->child<lark::Container>("congUI") : nullptr;
-    auto cong = context().library().createClip("fgameCong");
-    if (holder && cong) {
-        cong->setPosition(392.35, 242.4);
-        holder->addChild(cong);
-        for (const auto& child : cong->children())
-            if (!child->name().empty()) gameMc->registerName(child->name(), child);
-    } else {
-        lark::debugTrace("the ending screen lacks its holder congUI or the panel fgameCong");
-        cong = nullptr;
-    }
-    auto stars = cong ? cong->child<MovieClip>("starMc") : nullptr;
+    auto cong = addEndingPanel(*this);
+    auto stars = childClip(cong, "starMc");
     if (stars) stars->stop();
-    if (cong)
-        arm(cong->child<MovieClip>("android"), EventType::Click, "androidfun",
-            &gamecontainer::androidfun);
+    arm(childClip(cong, "android"), EventType::Click, "androidfun", &gamecontainer::androidfun);
+    // The rating reads the time played before the reset below zeroes it.
     if (stars) stars->gotoAndStop(starFrame(timeCount));
 
     LanguageFun();
     enabletrue();
-    playagnbtn = cong ? cong->child<MovieClip>("playagnbtn") : nullptr;
-    if (playagnbtn) playagnbtn->setHandCursor(true);
+    playagnbtn = childClip(cong, "playagnbtn");
     context().stopAllSounds();
     resets();
     sharedobj.clear();
