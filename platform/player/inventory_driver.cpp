@@ -143,15 +143,13 @@ void InventoryDriver::bringIntoView(const std::shared_ptr<MovieClip>& slot) {
                             formatNumber(fraction));
 }
 
-Point InventoryDriver::pressSlot(int item) {
+void InventoryDriver::pressSlot(int item) {
     letColumnRest();
     auto slot = slotShowing(item);
     bringIntoView(slot);
     Engine& engine = host_.engine();
-    Point at = aimAt(engine, slot);
-    engine.pointer().move(at);
+    engine.pointer().move(aimAt(engine, slot));
     engine.pointer().down();
-    return at;
 }
 
 void InventoryDriver::dragItem(int item, const std::string& target) {

@@ -34,8 +34,8 @@ class InventoryDriver {
     std::shared_ptr<MovieClip> slotShowing(int item);
     void letColumnRest();
     void bringIntoView(const std::shared_ptr<MovieClip>& slot);
-    // Presses at the slot, in view, and returns the point pressed.
-    Point pressSlot(int item);
+    // Presses the slot showing `item`, brought into view first.
+    void pressSlot(int item);
 
     ScenarioHost& host_;
 };

@@ -1,7 +1,6 @@
 #include "player/scenario_runner.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "player/inventory_driver.h"
 #include "player/name_lookup.h"
@@ -114,8 +113,9 @@ void ScenarioRunner::run(const Command& command) {
             (this->*e.handler)(command);
         } catch (const CommandFailed& f) {
             throw ScenarioError(command.line, command.name + ": " + f.what());
-        } catch (const std::exception& e) {
-            throw ScenarioError(command.line, command.name + ": the program threw: " + e.what());
+        } catch (const std::exception& thrown) {
+            throw ScenarioError(command.line,
+                                command.name + ": the program threw: " + thrown.what());
         }
         return;
     }
