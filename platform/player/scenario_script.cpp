@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "package/package_path.h"
 #include "player/pattern.h"
 
 namespace lark {
@@ -109,14 +110,6 @@ void checkArg(ArgKind kind, const std::string& raw, int lineNo, std::string_view
     }
 }
 
-bool validPackageName(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
-
 const CommandSpec* findSpec(std::span<const CommandSpec> specs, std::string_view name) {
     for (const auto& s : specs)
         if (s.name == name) return &s;
@@ -204,7 +197,7 @@ Script parseScript(std::string_view text, std::span<const CommandSpec> specs) {
                 script.target = Script::Target::Launcher;
             } else {
                 if (tokens.size() != 2) throw ScenarioError(lineNo, "package expects NAME");
-                if (!validPackageName(tokens[1].raw))
+                if (!isPackageName(tokens[1].raw))
                     throw ScenarioError(lineNo, "a package name is letters and digits only, got '" +
                                                     tokens[1].raw + "'");
                 script.target = Script::Target::Package;
