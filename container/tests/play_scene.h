@@ -112,7 +112,7 @@ inline GameTables playTables() {
 // A harness entered at "game" on the play scene; the test adds its own scene
 // objects and tables before `enter`.
 class PlayTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         buildPlayScene(*h.scene, h.context->library(), scenes());
         for (const char* name : {"click", "itemcollect", "arrowsnd", "slide", "soundBg"}) {
