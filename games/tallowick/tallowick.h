@@ -1,0 +1,14 @@
+// Tallowick, the first game: the tables its container runs on.
+#pragma once
+
+#include "container/game_tables.h"
+
+namespace tallowick {
+
+// The whole game as rows: settings, labels, keys, items, rooms, close-ups,
+// clips, drop rules, inner views and the three puzzle views.
+larkmoor::GameTables tables();
+
+// The parts of the tables, each filled by the file of its topic.
+void addItems(larkmoor::GameTables& t);
+}  // namespace tallowick

@@ -1,0 +1,29 @@
+// Tallowick's tables agree with themselves: names, inner-view items, retired items.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "games/tallowick/tallowick.h"
+
+namespace tallowick {
+namespace {
+
+TEST(TallowickItems, TablesAgree) {
+    larkmoor::GameTables t;
+    addItems(t);
+    EXPECT_EQ(t.strInventoryObject.size(), 38u);  // 37 names and the empty entry 0
+    EXPECT_EQ(t.labels.size(), 77u);
+    EXPECT_EQ(t.keys.size(), 158u);
+    EXPECT_EQ(t.strInventoryObject[22], "Clue Paper");
+    // The items retired are exactly those that open inner views.
+    std::set<std::string> retired, inner;
+    for (const auto& e : t.retired)
+        for (int item : e.items)
+            retired.insert("i" + std::to_string(item));
+    for (const auto& [item, view] : t.innerViewItems)
+        inner.insert(item);
+    EXPECT_EQ(retired, inner);
+}
+
+}  // namespace
+}  // namespace tallowick
