@@ -25,6 +25,21 @@ struct KeyTest {
     int atLeast = 1;
 };
 
+// A key a scene sets to 1 on entry when every test passes (at once when there
+// are none): clue keys of inner views, composite ones among them.
+struct ClueRule {
+    std::string key;
+    std::vector<KeyTest> when;
+};
+
+// A picture shown exactly when its test passes; `within` names the clip that
+// holds it ("" for the scene timeline itself).
+struct ShowRule {
+    std::string name;
+    std::string within;
+    KeyTest when;
+};
+
 // The item revealed by an animated clip: its clip `obj<item>` is hidden when
 // the item's key is at least `threshold`, else offered for pick-up.
 struct Offer {
@@ -86,6 +101,16 @@ struct ClipRow {
     std::vector<Offer> offers;
     // The game's last clip: its end script is the ending trigger.
     bool endingTrigger = false;
+    // Single drop: with its key set, the start script plays the clip from frame
+    // 2 instead of showing the last frame (the second clip of a chained ending).
+    bool playOnKey = false;
+    // End script of the first clip of a chained ending: input lock on and, while
+    // `whileLabel` is current, on to `label`; nothing is retired or offered.
+    struct Chain {
+        std::string whileLabel;
+        std::string label;
+    };
+    std::optional<Chain> chain;
 
     // Where a clip leaves the patterns (the first game's ending clips).
     ClipHook start;  // replaces the start script
@@ -126,6 +151,8 @@ struct InnerRow {
     std::string label;                            // "iner1"
     std::vector<std::string> clips;               // clips whose scripts it binds
     std::function<void(gamecontainer&)> handler;  // runs first
+    std::vector<ClueRule> clues;                  // then these keys are set
+    std::vector<ShowRule> shows;                  // and these pictures shown or hidden
 };
 
 // An entry of the retired-item table: when `key` is at least 1, the items go.
@@ -164,7 +191,9 @@ struct PuzzleViewRow {
     // Skip accepted: a banner request and this page first ("" for neither).
     std::string promotionPage;
     std::function<void(gamecontainer&)> setup;  // strt61
-    std::function<void(gamecontainer&)> reset;  // empty: the set-up alone
+    // Runs before the set-up on a reset (pieces back to their recorded places);
+    // empty: the set-up alone.
+    std::function<void(gamecontainer&)> reset;
 };
 
 // Page settings and portal identifiers of one game.

@@ -1,0 +1,254 @@
+// The scene patterns every game is built from: the scene prologue, room,
+// close-up and inner-view handlers, and the start, hand-over and end scripts
+// of the animated clips, all driven by the game's rows.
+#include "container/gamecontainer.h"
+
+namespace larkmoor {
+
+namespace {
+template <class Row>
+const Row* findClip(const std::vector<Row>& rows, std::string_view name) {
+    for (const Row& r : rows)
+        if (r.clip == name) return &r;
+    return nullptr;
+}
+
+lark::DisplayObjectPtr ownChild(const lark::Container& parent, std::string_view name) {
+    for (const auto& c : parent.children())
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+MovieClipPtr selfOf(MovieClip& clip) {
+    return std::static_pointer_cast<MovieClip>(clip.shared_from_this());
+}
+}  // namespace
+
+lark::DisplayObjectPtr gamecontainer::sceneChild(std::string_view name) const {
+    return gameMc ? ownChild(*gameMc, name) : nullptr;
+}
+
+bool gamecontainer::passes(const KeyTest& test) const {
+    return test.atLeast == 0 ? key(test.key) == 0 : key(test.key) >= test.atLeast;
+}
+
+const ClipRow* gamecontainer::clipRow(std::string_view clip) const {
+    return findClip(tables_.clips, clip);
+}
+
+void gamecontainer::scenePrologue() {
+    if (gameMc) currentlabel = gameMc->currentLabel();
+    writeSaved();
+    restoreStrandedSlot();
+}
+
+void gamecontainer::roomHandler(const RoomRow& room) {
+    scenePrologue();
+    for (const auto& name : room.copies)
+        if (const ClipRow* row = clipRow(name))
+            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *row, true);
+    for (const auto& name : room.ownClips)
+        if (const ClipRow* row = clipRow(name))
+            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *row, false);
+    for (const HideRule& rule : room.hides) {
+        if (!std::all_of(rule.when.begin(), rule.when.end(),
+                         [this](const KeyTest& t) { return passes(t); }))
+            continue;
+        for (const auto& name : rule.names)
+            if (auto o = sceneChild(name)) o->setVisible(false);
+    }
+}
+
+void gamecontainer::closeupHandler(const CloseupRow& row) {
+    scenePrologue();
+    backFrame = row.backFrame;
+    switch (row.kind) {
+        case CloseupKind::Pickup: {
+            auto obj =
+                std::dynamic_pointer_cast<MovieClip>(sceneChild("obj" + std::to_string(row.item)));
+            std::string itemKey = "puzzle" + std::to_string(row.item);
+            if (!obj) break;
+            if (key(itemKey) >= 1)
+                obj->setVisible(false);
+            else
+                object_takenfun(obj, row.item, itemKey, key(itemKey));
+            break;
+        }
+        case CloseupKind::Clue:
+            setKey(row.clueKey, 1);
+            break;
+        case CloseupKind::LookOnly:
+            break;
+        case CloseupKind::Animated:
+            for (const auto& name : row.clips) {
+                const ClipRow* clip = clipRow(name);
+                if (!clip) continue;
+                if (clip->kind == ClipKind::DialLock)
+                    if (auto button = std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")))
+                        button->gotoAndStop(1);
+                if (clip->kind == ClipKind::TapSequence) tapBar(*clip);
+                bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *clip, false);
+            }
+            break;
+    }
+    if (row.after) row.after(*this);
+}
+
+void gamecontainer::innerHandler(const InnerRow& row) {
+    // No prologue: the scene the view was opened from stays the resume label.
+    if (row.handler) row.handler(*this);
+    for (const ClueRule& clue : row.clues)
+        if (std::all_of(clue.when.begin(), clue.when.end(),
+                        [this](const KeyTest& t) { return passes(t); }))
+            setKey(clue.key, 1);
+    for (const ShowRule& show : row.shows) {
+        lark::DisplayObjectPtr picture;
+        if (show.within.empty()) {
+            picture = sceneChild(show.name);
+        } else if (auto holder =
+                       std::dynamic_pointer_cast<lark::Container>(sceneChild(show.within))) {
+            picture = ownChild(*holder, show.name);
+        }
+        if (picture) picture->setVisible(passes(show.when));
+    }
+    for (const auto& name : row.clips)
+        if (const ClipRow* clip = clipRow(name))
+            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *clip, false);
+}
+
+void gamecontainer::bindClip(const MovieClipPtr& clip, const ClipRow& row, bool roomCopy) {
+    if (!clip) return;
+    std::weak_ptr<MovieClip> weak = clip;
+    const ClipRow* r = &row;  // rows live as long as the container
+    auto script = [this, weak, r](std::string name,
+                                  void (gamecontainer::*body)(MovieClip&, const ClipRow&)) {
+        return lark::FrameScript(std::move(name), weak_from_this(), [this, weak, r, body] {
+            if (auto c = weak.lock()) (this->*body)(*c, *r);
+        });
+    };
+    clip->addFrameScript(1, script("start" + row.clip, &gamecontainer::startScript));
+    if (row.handover) {
+        if (roomCopy && tables_.roomCopyHandover == RoomCopyHandover::RoomOnly) {
+            // The first game's copies wait on frame 3 and never lead into the
+            // puzzle view; the follow-up key sends them to their end.
+            std::string followUp = row.handover->followUpKey;
+            clip->addFrameScript(3, lark::FrameScript("start" + row.clip + "3", weak_from_this(),
+                                                      [this, weak, followUp] {
+                                                          auto c = weak.lock();
+                                                          if (!c) return;
+                                                          c->stop();
+                                                          if (key(followUp) >= 1)
+                                                              c->gotoAndStop(c->totalFrames());
+                                                      }));
+        } else {
+            clip->addFrameScript(3,
+                                 script("start" + row.clip + "3", &gamecontainer::handoverScript));
+        }
+    }
+    clip->addFrameScript(clip->totalFrames(), script("stop" + row.clip, &gamecontainer::endScript));
+}
+
+void gamecontainer::startScript(MovieClip& clip, const ClipRow& row) {
+    if (row.start) return row.start(*this, clip);
+    clip.stop();
+    const int last = clip.totalFrames();
+    const bool solved = key(row.key) >= 1;
+    switch (row.kind) {
+        case ClipKind::DialLock:
+            if (solved) {
+                clip.gotoAndStop(last);
+                break;
+            }
+            if (!row.compositeOf.empty() &&
+                std::all_of(row.compositeOf.begin(), row.compositeOf.end(),
+                            [this](const std::string& k) { return key(k) >= 1; }) &&
+                key(row.clueKey) == 0)
+                setKey(row.clueKey, 1);
+            openLock(selfOf(clip), row.dials, row.key, row.answers, row.clueKey, "a1", "q", "slide",
+                     std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")), key(row.key));
+            break;
+        case ClipKind::ClickOpen:
+            if (solved)
+                clip.gotoAndStop(last);
+            else
+                Click_Movefun(selfOf(clip), row.key, "a1", "slide", key(row.key));
+            break;
+        case ClipKind::SingleDrop:
+            if (solved && row.playOnKey)
+                clip.gotoAndPlay(2);
+            else if (solved)
+                clip.gotoAndStop(last);
+            break;
+        case ClipKind::SetDrop:
+            if (solved) {
+                clip.gotoAndStop(row.handover ? 3 : last);
+                break;
+            }
+            for (std::size_t i = 0; i < row.partKeys.size(); ++i)
+                if (auto part = ownChild(clip, "i" + std::to_string(i + 1)))
+                    part->setVisible(key(row.partKeys[i]) >= 1);
+            break;
+        case ClipKind::TapSequence:
+            tapStart(clip, row);
+            break;
+        case ClipKind::Plain:
+            break;
+    }
+}
+
+void gamecontainer::handoverScript(MovieClip& clip, const ClipRow& row) {
+    const Handover& h = *row.handover;
+    clip.stop();
+    if (key(h.followUpKey) >= 1) clip.gotoAndStop(clip.totalFrames());
+    const bool complete = key(row.key) >= 1;
+    if (complete && key(h.puzzleKey) >= 1 && key(h.followUpKey) == 0) {
+        setKey(h.followUpKey, 1);
+        clip.gotoAndPlay(2);
+    }
+    if (complete && key(h.puzzleKey) == 0 && gameMc && gameMc->currentLabel() == h.closeup)
+        goLabel(h.puzzleLabel);
+}
+
+void gamecontainer::endScript(MovieClip& clip, const ClipRow& row) {
+    if (row.end) return row.end(*this, clip);
+    if (row.endingTrigger) return endingTrigger(clip, row);
+    clip.stop();
+    if (row.chain) {
+        enablefalse();
+        if (gameMc && gameMc->currentLabel() == row.chain->whileLabel) goLabel(row.chain->label);
+        return;
+    }
+    for (int item : row.retire)
+        visiblefalse(item);
+    enabletrue();
+    for (std::size_t i = 0; i < row.offers.size(); ++i)
+        offer(clip, row.offers[i], static_cast<int>(i));
+}
+
+void gamecontainer::offer(MovieClip& clip, const Offer& offer, int which) {
+    auto obj =
+        std::dynamic_pointer_cast<MovieClip>(ownChild(clip, "obj" + std::to_string(offer.item)));
+    if (!obj) return;
+    if (key(offer.key) >= offer.threshold) {
+        obj->setVisible(false);
+        return;
+    }
+    if (which == 0)
+        object_takenfun(obj, offer.item, offer.key, key(offer.key));
+    else
+        object_takenfun2(obj, offer.item, offer.key, key(offer.key));
+}
+
+void gamecontainer::endingTrigger(MovieClip& clip, const ClipRow& row) {
+    clip.stop();
+    for (int item : row.retire)
+        visiblefalse(item);
+    enablefalse();
+    context_.setTimeout(1000, lark::slot(this, "endingTrigger", [this] {
+                            removel();
+                            enabletrue();
+                            goLabel("cong");
+                        }));
+}
+
+}  // namespace larkmoor
