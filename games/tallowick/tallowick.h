@@ -11,4 +11,6 @@ larkmoor::GameTables tables();
 
 // The parts of the tables, each filled by the file of its topic.
 void addItems(larkmoor::GameTables& t);
+void addScenes(larkmoor::GameTables& t);
+void addInnerViews(larkmoor::GameTables& t);
 }  // namespace tallowick

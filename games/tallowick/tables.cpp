@@ -1,0 +1,13 @@
+#include "games/tallowick/tallowick.h"
+
+namespace tallowick {
+
+larkmoor::GameTables tables() {
+    larkmoor::GameTables t;
+    addItems(t);
+    addScenes(t);
+    addInnerViews(t);
+    return t;
+}
+
+}  // namespace tallowick
