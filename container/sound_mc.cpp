@@ -49,8 +49,7 @@ void soundMc::init(const lark::MovieClipPtr& view, gamecontainer& owner) {
 
     for (const auto& a : armed()) {
         if (!a.control) continue;
-        if (a.type == lark::EventType::Click || a.type == lark::EventType::Press)
-            a.control->setHandCursor(true);
+        if (a.type == lark::EventType::Click) a.control->setHandCursor(true);
         a.control->addEventListener(a.type, listener(a.name, a.handler));
     }
     if (knob) knob->setX(owner.volumse * kKnobFactor);
