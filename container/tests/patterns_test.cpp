@@ -210,6 +210,8 @@ TEST_F(PatternTest, AnInnerViewSetsItsCluesShowsItsPicturesAndArmsItsClip) {
 
 TEST_F(PatternTest, TheChainedEndingRunsBothClipsThenTheEndingScreen) {
     start();
+    g().placed[1] = true;  // item 30, which the last clip retires
+    g().hud.slot[1]->gotoAndStop(30);
     go("zoom35");
     EXPECT_EQ(scene("zm35_mc")->currentFrame(), 1);
     // The key drop: hit key set, input locked, the clip plays.
@@ -225,9 +227,27 @@ TEST_F(PatternTest, TheChainedEndingRunsBothClipsThenTheEndingScreen) {
     settle(990);
     EXPECT_EQ(g().gameMc->currentLabel(), "zoom34");
     EXPECT_TRUE(inputLocked());
+    EXPECT_FALSE(g().placed[1]);
     settle(20);
     EXPECT_EQ(g().gameMc->currentLabel(), "cong");
     EXPECT_FALSE(inputLocked());
+}
+
+TEST_F(PatternTest, ASetThatEndsTheGameEndsItAgainOnResume) {
+    GameTables t = patternTables();
+    for (auto& c : t.clips) {
+        if (c.clip != "zm12_mc") continue;
+        c.handover.reset();
+        c.offers.clear();
+        c.endingTrigger = true;
+    }
+    start(std::move(t));
+    g().setKey("puzzle12", 1);
+    go("zoom12");
+    EXPECT_EQ(scene("zm12_mc")->currentFrame(), 6);
+    EXPECT_TRUE(inputLocked());
+    settle(1010);
+    EXPECT_EQ(g().gameMc->currentLabel(), "cong");
 }
 
 TEST_F(PatternTest, TheFirstClipOfAChainLeadsOnOnlyFromItsCloseUp) {

@@ -60,9 +60,11 @@ TEST_F(PuzzleShell, TheHintTogglesAndIsHiddenAgainOnReturn) {
     h.click(scene("hint_btn"));
     h.click(scene("hint_btn"));
     EXPECT_EQ(scene("hint_btn")->currentFrame(), 2);
+    g().languge = "french";
     go("main2");
     go("zoom61");
     EXPECT_EQ(scene("hint_btn")->currentFrame(), 1);
+    EXPECT_EQ(scene("skip_btn")->currentFrame(), 2);  // in the language's frame
 }
 
 TEST_F(PuzzleShell, ResetRunsTheRestoreThenTheSetUpAndLeavesTheKey) {
