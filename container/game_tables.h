@@ -115,6 +115,8 @@ struct ClipRow {
     // Where a clip leaves the patterns (the first game's ending clips).
     ClipHook start;  // replaces the start script
     ClipHook end;    // replaces the end script
+    // Scripts of further frames (the first game's assembled frames on frame 5).
+    std::map<int, ClipHook> frameScripts;
 };
 
 enum class CloseupKind { Pickup, Clue, LookOnly, Animated };

@@ -145,6 +145,13 @@ void gamecontainer::bindClip(const MovieClipPtr& clip, const ClipRow& row, bool 
                                  script("start" + row.clip + "3", &gamecontainer::handoverScript));
         }
     }
+    for (const auto& [frame, hook] : row.frameScripts) {
+        const ClipHook* h = &hook;
+        clip->addFrameScript(frame, lark::FrameScript("start" + row.clip + std::to_string(frame),
+                                                      weak_from_this(), [this, weak, h] {
+                                                          if (auto c = weak.lock()) (*h)(*this, *c);
+                                                      }));
+    }
     clip->addFrameScript(clip->totalFrames(), script("stop" + row.clip, &gamecontainer::endScript));
 }
 

@@ -264,6 +264,23 @@ TEST_F(PatternTest, TheFirstClipOfAChainLeadsOnOnlyFromItsCloseUp) {
     EXPECT_TRUE(inputLocked());
 }
 
+TEST_F(PatternTest, AClipMayCarryScriptsOnFurtherFrames) {
+    GameTables t = patternTables();
+    std::vector<int> ran;
+    for (auto& c : t.clips)
+        if (c.clip == "zm25_mc")
+            c.frameScripts[3] = [&ran](gamecontainer&, lark::MovieClip& clip) {
+                ran.push_back(clip.currentFrame());
+            };
+    start(std::move(t));
+    go("zoom25");
+    h.click(in("zm25_mc", "lid"));
+    settle();
+    EXPECT_EQ(ran, (std::vector<int>{3}));
+    EXPECT_EQ(scene("zm25_mc")->currentFrame(), 4);  // the end script still runs
+    EXPECT_FALSE(inputLocked());
+}
+
 TEST_F(PatternTest, HooksReplaceTheStartAndEndScripts) {
     GameTables t = patternTables();
     std::vector<std::string> ran;
