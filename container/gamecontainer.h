@@ -217,6 +217,8 @@ class gamecontainer : public MovieClip {
     void offer(MovieClip& clip, const Offer& offer, int which);
     const ClipRow* clipRow(std::string_view clip) const;
     void endingTrigger(MovieClip& clip, const ClipRow& row);
+    const ClipRow* namedRow(std::string_view clip) const;
+    void bindNamed(const ClipRow& row, bool roomCopy);
     // The scene timeline's own child of that name (never a name registered on it).
     lark::DisplayObjectPtr sceneChild(std::string_view name) const;
     bool passes(const KeyTest& test) const;

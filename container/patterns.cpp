@@ -1,7 +1,10 @@
 // The scene patterns every game is built from: the scene prologue, room,
 // close-up and inner-view handlers, and the start, hand-over and end scripts
 // of the animated clips, all driven by the game's rows.
+#include <algorithm>
+
 #include "container/gamecontainer.h"
+#include "core/trace.h"
 
 namespace larkmoor {
 
@@ -19,10 +22,27 @@ lark::DisplayObjectPtr ownChild(const lark::Container& parent, std::string_view 
     return nullptr;
 }
 
+bool allPass(const gamecontainer& game, const std::vector<KeyTest>& tests) {
+    return std::all_of(tests.begin(), tests.end(),
+                       [&game](const KeyTest& t) { return game.passes(t); });
+}
+
 MovieClipPtr selfOf(MovieClip& clip) {
     return std::static_pointer_cast<MovieClip>(clip.shared_from_this());
 }
 }  // namespace
+
+// The row a scene names a clip by; a name without a row is the game's slip,
+// worth a trace rather than a silent gap.
+const ClipRow* gamecontainer::namedRow(std::string_view name) const {
+    const ClipRow* row = clipRow(name);
+    if (!row) lark::debugTrace("a scene names the clip " + std::string(name) + " without a row");
+    return row;
+}
+
+void gamecontainer::bindNamed(const ClipRow& row, bool roomCopy) {
+    bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(row.clip)), row, roomCopy);
+}
 
 lark::DisplayObjectPtr gamecontainer::sceneChild(std::string_view name) const {
     return gameMc ? ownChild(*gameMc, name) : nullptr;
@@ -45,15 +65,11 @@ void gamecontainer::scenePrologue() {
 void gamecontainer::roomHandler(const RoomRow& room) {
     scenePrologue();
     for (const auto& name : room.copies)
-        if (const ClipRow* row = clipRow(name))
-            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *row, true);
+        if (const ClipRow* row = namedRow(name)) bindNamed(*row, true);
     for (const auto& name : room.ownClips)
-        if (const ClipRow* row = clipRow(name))
-            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *row, false);
+        if (const ClipRow* row = namedRow(name)) bindNamed(*row, false);
     for (const HideRule& rule : room.hides) {
-        if (!std::all_of(rule.when.begin(), rule.when.end(),
-                         [this](const KeyTest& t) { return passes(t); }))
-            continue;
+        if (!allPass(*this, rule.when)) continue;
         for (const auto& name : rule.names)
             if (auto o = sceneChild(name)) o->setVisible(false);
     }
@@ -81,13 +97,13 @@ void gamecontainer::closeupHandler(const CloseupRow& row) {
             break;
         case CloseupKind::Animated:
             for (const auto& name : row.clips) {
-                const ClipRow* clip = clipRow(name);
+                const ClipRow* clip = namedRow(name);
                 if (!clip) continue;
                 if (clip->kind == ClipKind::DialLock)
                     if (auto button = std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")))
                         button->gotoAndStop(1);
                 if (clip->kind == ClipKind::TapSequence) tapBar(*clip);
-                bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *clip, false);
+                bindNamed(*clip, false);
             }
             break;
     }
@@ -98,9 +114,7 @@ void gamecontainer::innerHandler(const InnerRow& row) {
     // No prologue: the scene the view was opened from stays the resume label.
     if (row.handler) row.handler(*this);
     for (const ClueRule& clue : row.clues)
-        if (std::all_of(clue.when.begin(), clue.when.end(),
-                        [this](const KeyTest& t) { return passes(t); }))
-            setKey(clue.key, 1);
+        if (allPass(*this, clue.when)) setKey(clue.key, 1);
     for (const ShowRule& show : row.shows) {
         lark::DisplayObjectPtr picture;
         if (show.within.empty()) {
@@ -112,8 +126,7 @@ void gamecontainer::innerHandler(const InnerRow& row) {
         if (picture) picture->setVisible(passes(show.when));
     }
     for (const auto& name : row.clips)
-        if (const ClipRow* clip = clipRow(name))
-            bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(name)), *clip, false);
+        if (const ClipRow* clip = namedRow(name)) bindNamed(*clip, false);
 }
 
 void gamecontainer::bindClip(const MovieClipPtr& clip, const ClipRow& row, bool roomCopy) {
