@@ -62,6 +62,7 @@ inline void buildPatternScene(SceneBuilder& s) {
     s.place("zm12_mc", "Set12", {"main1", "zoom12"}, 0, 200);
     s.place("zm22_mc", "Tap22", {"main1", "zoom22"}, 0, 300);
     s.place("zm25_mc", "Chest", {"main1", "zoom25"}, 0, 400);
+    s.place("zm18_mc", "Lock18", {"main1"}, 0, 600);
     // Close-ups.
     s.place("obj1", "Btn", {"zoom1"}, 0, 0);
     s.place("lock1", "Btn2", {"zoom9", "zoom18"}, 300, 100);
@@ -100,7 +101,7 @@ inline GameTables patternTables() {
     GameTables t = minimalTables();
     RoomRow room;
     room.label = "main1";
-    room.copies = {"zm9_mc", "zm12_mc", "zm22_mc", "zm25_mc"};
+    room.copies = {"zm9_mc", "zm12_mc", "zm22_mc", "zm25_mc", "zm18_mc"};
     room.ownClips = {"m1door"};
     room.hides = {{{"zoom1", "obj1"}, {{"puzzle1", 1}}}};
     t.rooms = {room, RoomRow{"main2", {}, {}, {}}};

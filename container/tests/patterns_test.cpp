@@ -86,7 +86,9 @@ TEST_F(PatternTest, ACompositeClueIsSetOnEntryOnceItsSourcesAre) {
     go("zoom18");
     EXPECT_EQ(g().key("puzzle52"), 0);
     g().setKey("puzzle49", 1);
-    go("main1");
+    go("main1");  // the room's copy of the lock sets it as well
+    EXPECT_EQ(stored("puzzle52"), 1);
+    g().setKey("puzzle52", 0);
     go("zoom18");
     EXPECT_EQ(stored("puzzle52"), 1);
     g().setKey("puzzle49", 0);  // never set back
