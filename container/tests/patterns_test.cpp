@@ -235,6 +235,16 @@ TEST_F(PatternTest, TheChainedEndingRunsBothClipsThenTheEndingScreen) {
     EXPECT_FALSE(inputLocked());
 }
 
+TEST_F(PatternTest, AGameResumedInTheChainedEndingPlaysItToTheEnd) {
+    start();
+    g().setKey("i32_hit", 1);
+    go("zoom35");  // the first clip ends at once and leads on
+    EXPECT_EQ(g().gameMc->currentLabel(), "zoom34");
+    EXPECT_TRUE(scene("zm34_mc")->isPlaying());
+    settle(1200);
+    EXPECT_EQ(g().gameMc->currentLabel(), "cong");
+}
+
 TEST_F(PatternTest, ASetThatEndsTheGameEndsItAgainOnResume) {
     GameTables t = patternTables();
     for (auto& c : t.clips) {
