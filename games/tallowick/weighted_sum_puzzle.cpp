@@ -23,6 +23,7 @@ void WeightedSumPuzzle::strt62(gamecontainer& game) {
         this->*kColumnSums[i] = 0;
     }
     z62Listen(game, "add");
+    if (auto b = board(game)) game.showLanguage(b->child<lark::MovieClip>("title"));
 }
 
 void WeightedSumPuzzle::z62Listen(gamecontainer& game, std::string_view what) {
@@ -86,10 +87,14 @@ void WeightedSumPuzzle::z62checkans(gamecontainer& game) {
         if (row.label == kView) return game.puzzleSolved(row);
 }
 
-MovieClipPtr WeightedSumPuzzle::part(gamecontainer& game, char prefix, int number) {
+MovieClipPtr WeightedSumPuzzle::board(gamecontainer& game) {
     auto it = game.puzzleClips.find(kClip);
-    if (it == game.puzzleClips.end() || !it->second) return nullptr;
-    return it->second->child<lark::MovieClip>(prefix + std::to_string(number));
+    return it == game.puzzleClips.end() ? nullptr : it->second;
+}
+
+MovieClipPtr WeightedSumPuzzle::part(gamecontainer& game, char prefix, int number) {
+    auto b = board(game);
+    return b ? b->child<lark::MovieClip>(prefix + std::to_string(number)) : nullptr;
 }
 
 MovieClipPtr WeightedSumPuzzle::toggle(gamecontainer& game, int row, int column) {

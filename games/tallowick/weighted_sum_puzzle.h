@@ -55,6 +55,8 @@ class WeightedSumPuzzle {
                                                                  &WeightedSumPuzzle::puzzle62v5val};
 
   private:
+    // The view's puzzle clip, as its start script recorded it.
+    static lark::MovieClipPtr board(larkmoor::gamecontainer& game);
     static lark::MovieClipPtr part(larkmoor::gamecontainer& game, char prefix, int number);
     // Toggle n<K> of row `row` and column `column`.
     static lark::MovieClipPtr toggle(larkmoor::gamecontainer& game, int row, int column);

@@ -149,9 +149,14 @@ TEST_F(WeightedSum, TheBoardShowsEachValueAndEachTargetBesideItsDisplay) {
     }
 }
 
-TEST_F(WeightedSum, ArrivalStartsAFreshArmedGrid) {
+TEST_F(WeightedSum, ArrivalStartsAFreshArmedGridTitledInTheLanguage) {
     EXPECT_TRUE(g().gameMc->mouseChildren());  // the start script unlocked input
     expectFresh();
+    g().languge = "korean";
+    g().goLabel("main1");
+    g().goLabel("zoom62");
+    auto title = puzzle()->child<lark::MovieClip>("title");
+    EXPECT_EQ(title->currentFrame(), title->frameOfLabel("korean"));
 }
 
 struct Presses {
