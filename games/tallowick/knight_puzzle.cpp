@@ -65,6 +65,7 @@ void KnightPuzzle::strt61(larkmoor::gamecontainer& game) {
     puzz61cf1 = puzz61mchit = puzz61mchit1 = puzz61mchit2 = 0;
     puzz61z1count = 0;
     if (!board_) return;
+    if (auto title = board_->child<lark::MovieClip>("txtTitle")) game.showLanguage(title);
     for (int n = 1; n <= kCells; ++n) {
         auto c = board_->child<lark::MovieClip>("i" + std::to_string(n));
         if (!c) continue;

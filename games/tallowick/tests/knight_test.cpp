@@ -203,6 +203,25 @@ TEST_F(Knight, AllFourPiecesCanBeBroughtHomeByPresses) {
     EXPECT_EQ(g().gameMc->currentLabel(), "zoom40");
 }
 
+TEST_F(Knight, TheHintShowsRoutesThatBringEveryPieceHome) {
+    // Frame 2 of the hint button shows, piece by piece, the move buttons in turn.
+    auto hint = h.context->library().find("knightHintBtn");
+    ASSERT_TRUE(hint);
+    std::map<int, std::vector<int>> routes;
+    for (const auto& p : hint->placements) {
+        if (p.name.empty() || p.name[0] != 'p') continue;
+        const std::string move = p.symbol->className;
+        routes[std::stoi(p.name.substr(1))].push_back(std::stoi(move.substr(move.size() - 1)));
+    }
+    ASSERT_EQ(routes.size(), 4u);
+    for (auto& [piece, buttons] : routes) {
+        play(buttons);
+        EXPECT_EQ(frame(piece), piece) << "the hint of piece " << piece;
+    }
+    h.engine->advance(300);
+    EXPECT_EQ(g().key("puzzle61"), 1);
+}
+
 TEST_F(Knight, AMoveRunsInTwoLegsWithThePointerOff) {
     // b4: one step right, two up; the corner of the L is the first step.
     const int corner = near(1, 0), to = near(1, -2);
@@ -316,6 +335,13 @@ TEST_F(Knight, AResetDuringTheSolveDelayRestartsTheBoardAndStillReturns) {
     h.engine->advance(300);
     EXPECT_EQ(g().key("puzzle61"), 1);
     EXPECT_EQ(g().gameMc->currentLabel(), "zoom40");
+}
+
+TEST_F(Knight, TheTitleIsInThePlayersLanguage) {
+    EXPECT_EQ(board()->child<lark::MovieClip>("txtTitle")->currentFrameLabel(), "english");
+    g().languge = "japanese";
+    h.click(g().sceneClip("reset_btn"));
+    EXPECT_EQ(board()->child<lark::MovieClip>("txtTitle")->currentFrameLabel(), "japanese");
 }
 
 TEST_F(Knight, LeavingInMidPlayStartsTheBoardAfresh) {
