@@ -31,7 +31,7 @@ constexpr int kZero = Puzzle::kZeroFrame;
 const std::set<int> kSolution{1, 3, 4, 5, 8, 9, 10, 14, 17, 18, 20, 23, 24};
 
 // The board file alone, so that the rest of the game's library need not be whole.
-const lark::AssetPackage& board() {
+const lark::AssetPackage* board() {
     static const lark::LoadResult loaded = [] {
         const auto file = std::filesystem::path(__FILE__).parent_path().parent_path() /
                           "assets/weighted_sum.json";
@@ -42,7 +42,7 @@ const lark::AssetPackage& board() {
         return lark::loadAssets({{file.parent_path().string(), {stageFile, json}}});
     }();
     if (!loaded.ok()) ADD_FAILURE() << loaded.errors.front().text();
-    return *loaded.package;
+    return loaded.ok() ? &*loaded.package : nullptr;
 }
 
 // The displays a marking must show, worked out here from the rule alone:
@@ -63,8 +63,12 @@ std::array<int, 11> expectedFrames(const std::set<int>& marks) {
 class WeightedSum : public ::testing::Test {
   protected:
     void SetUp() override {
+        const lark::AssetPackage* authored = board();
+        ASSERT_TRUE(authored);
+        auto clip = authored->symbols.find("puzz62");
+        ASSERT_TRUE(clip) << "no symbol puzz62";
+        h.context->library().add(*clip);
         auto& s = *h.scene;
-        h.context->library().add(*board().symbols.find("puzz62"));
         for (const char* l : {"main1", "zoom31", "zoom62"})
             s.label(l);
         s.place("puzz62", "puzz62", {"zoom62"});
