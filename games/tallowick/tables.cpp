@@ -7,6 +7,9 @@ larkmoor::GameTables tables() {
     addItems(t);
     addScenes(t);
     addInnerViews(t);
+    addKnightPuzzle(t);
+    addWeightedSumPuzzle(t);
+    addRingPuzzle(t);
     return t;
 }
 
