@@ -10,11 +10,11 @@ namespace {
 
 std::shared_ptr<lark::DisplayObject> create(lark::PackageContext& context) {
     context.loadAssets(lark::embeddedAssets());
-    context.library().registerClass(
-        "gamecontainer", [&context](std::shared_ptr<const lark::Symbol> symbol) {
-            return std::make_shared<larkmoor::gamecontainer>(std::move(symbol), context,
-                                                             tallowick::tables());
-        });
+    context.library().registerClass("gamecontainer",
+                                    [&context](std::shared_ptr<const lark::Symbol> symbol) {
+                                        return std::make_shared<larkmoor::gamecontainer>(
+                                            std::move(symbol), context, tallowick::tables());
+                                    });
     return context.library().create("G1Root");
 }
 
