@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "games/tallowick/tallowick.h"
 
@@ -46,6 +47,8 @@ void RingPuzzle::after(double ms, std::string name, std::function<void()> fn) {
         ms, lark::Slot<>(std::move(name), game_->weak_from_this(), std::move(fn)));
 }
 
+// A tween moves one property; the pair of them ends together, and its end is
+// heard once, on the second.
 void RingPuzzle::tweenScale(const lark::MovieClipPtr& t, lark::Slot<> onEnd) {
     auto& ctx = game_->context();
     ctx.tweenTo(t, lark::TweenProperty::ScaleX, 1, kTweenSeconds);
