@@ -55,6 +55,7 @@ void addInnerViews(larkmoor::GameTables& t) {
     frames.clip = "in2_mc";
     frames.kind = larkmoor::ClipKind::Plain;
     frames.start = startin2_mc;
+    frames.frameScripts[5] = startin2_mc5;
     t.clips.push_back(frames);
 
     larkmoor::InnerRow iner1;
@@ -65,15 +66,6 @@ void addInnerViews(larkmoor::GameTables& t) {
     larkmoor::InnerRow iner2;
     iner2.label = "iner2";
     iner2.clips = {"in2_mc"};
-    iner2.handler = [](gamecontainer& game) {
-        auto clip = game.sceneClip("in2_mc");
-        if (!clip) return;
-        std::weak_ptr<MovieClip> weak = clip;
-        clip->addFrameScript(
-            5, lark::FrameScript("startin2_mc5", game.weak_from_this(), [&game, weak] {
-                if (auto c = weak.lock()) startin2_mc5(game, *c);
-            }));
-    };
     t.inner.push_back(iner2);
 
     for (const auto& [label, clue] :

@@ -10,6 +10,9 @@ larkmoor::GameTables tables() {
     addKnightPuzzle(t);
     addWeightedSumPuzzle(t);
     addRingPuzzle(t);
+    addKnightPuzzle(t);
+    addWeightedSumPuzzle(t);
+    addRingPuzzle(t);
     return t;
 }
 
