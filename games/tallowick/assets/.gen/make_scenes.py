@@ -457,7 +457,7 @@ backdrop = shape("twCloseup", closeup_backdrop())
 scene.append(place(backdrop, frames=CLOSEUP_FRAMES))
 
 
-def big(kind, w, h, cx=565, cy=380, fit=420):
+def big(kind, w, h, cx=565, cy=430, fit=380):
     k = fit / max(w, h)
     if kind in ("rug",):
         k = 600 / w
@@ -470,7 +470,8 @@ for label, n in PICKUPS.items():
     f = FRAME[label]
     scene.append(place(sym, None, x, y, frames=f, scale=k, inert=True))
     sx, sy = SPOT[kind]
-    scene.append(item(n, x=x + w * k * sx, y=y + h * k * sy, scale=1.4, frames=f))
+    # Clear of the HUD above, whatever the furniture's height.
+    scene.append(item(n, x=x + w * k * sx, y=max(y + h * k * sy, 170), scale=1.4, frames=f))
 
 LOOK_ART = {"zoom41": "window", "zoom42": "portrait", "zoom43": "window", "zoom44": "lamp",
             "zoom45": "window", "zoom46": "mirror", "zoom47": "fireplace", "zoom48": "lamp"}
@@ -527,10 +528,18 @@ for label, file in PUZZLE_FILES.items():
     # A puzzle may bring its own hint button, whose second frame shows the hint.
     hints = [name for name in roots if "hint" in name.lower()]
     hint_symbol[label] = hints[0] if hints else "fgameHintBtn"
-scene += [place(hint_symbol.get(label, "fgameHintBtn"), "hint_btn", 1050, 100, frames=FRAME[label],
-                hand=True) for label in PUZZLE_FILES]
-scene += [place("fgameResetBtn", "reset_btn", 1050, 190, frames=PUZZLE_FRAMES, hand=True),
-          place("fgameBtnSkip", "skip_btn", 955, 280, frames=PUZZLE_FRAMES, hand=True)]
+# The shell's controls stand in a column beside each board: at the right, or at
+# the left where the board fills the right (the weighted sum, whose hint opens
+# to the right of its button).
+SHELL = {"right": {"hint_btn": (1050, 100), "reset_btn": (1050, 190), "skip_btn": (955, 280)},
+         "left": {"hint_btn": (96, 100), "reset_btn": (96, 190), "skip_btn": (0, 280)}}
+SHELL_SIDE = {"zoom61": "right", "zoom62": "left", "zoom63": "right"}
+for label in PUZZLE_FILES:
+    at = SHELL[SHELL_SIDE[label]]
+    f = FRAME[label]
+    scene += [place(hint_symbol.get(label, "fgameHintBtn"), "hint_btn", *at["hint_btn"], frames=f, hand=True),
+              place("fgameResetBtn", "reset_btn", *at["reset_btn"], frames=f, hand=True),
+              place("fgameBtnSkip", "skip_btn", *at["skip_btn"], frames=f, hand=True)]
 
 # ------------------------------------------------------------------ inner views
 inner_dim = shape("twInnerDim", [rect(0, 60, 1130, 704, "#0e1016"),
@@ -559,7 +568,7 @@ add("twHolder", {})
 house = [rect(0, 0, 1280, 800, "#141824"),
          poly([(380, 520), (640, 300), (900, 520)], "#3a2c40", stroke(INK, 3)),
          rect(420, 520, 440, 60, "#2a2030")] + [rect(460 + i * 120, 400, 50, 70, "#f2c14e") for i in range(3)]
-scene[:0] = [place(shape("twTitleArt", house + [text("Tallowick", 0, 120, 1280, 90, 72, GOLD)]),
+scene[:0] = [place(shape("twTitleArt", house + [text("Tallowick", 0, 40, 1280, 90, 72, GOLD)]),
                    frames=FRAME["start"])]
 content += [rect(0, 0, 1280, 800, "#000000", frames=1),
             rect(0, 0, 1280, 800, "#141824", frames=[FRAME["add"], FRAME["game"]]),
