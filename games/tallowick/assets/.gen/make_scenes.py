@@ -220,12 +220,23 @@ def set_drop(name, body, door, parts, revealed, handover):
     finish(c)
 
 
+# What each tool is used on, drawn on the closed clip: a ribbon to cut, dust
+# to sweep, and a keyhole in the colour of its key.
+TOOL_MARK = {
+    6: [rect(24, 210, 412, 40, "#c0392b", stroke(INK, 2)), rect(210, 24, 40, 412, "#c0392b", stroke(INK, 2)),
+        circle(230, 230, 34, "#e05a4a", stroke(INK, 2))],
+    15: [ell(80 + 70 * i, 300 + 25 * (i % 2), 110, 70, "#8a8078", stroke("#5a524a", 2)) for i in range(4)] +
+        [line([(120, 120), (180, 160)], "#d0d0d0", 2), line([(300, 110), (340, 170)], "#d0d0d0", 2)],
+    13: [circle(230, 230, 60, "#2a2218", stroke("#e2b640", 6)), rect(218, 200, 24, 60, "#0c0a08")],
+    32: [circle(230, 230, 60, "#2a2218", stroke("#c8d0da", 6)), rect(218, 200, 24, 60, "#0c0a08")],
+}
+
+
 def single_drop(name, body, door, tool, revealed, frames=6):
     c = Clip(name, body, door, frames)
     cabinet(c, 1, 2)
     # The lock or the spot the tool is used on, and the tool at work.
-    c.content.append(circle(230, 230, 60, "#2a2218", stroke(GOLD, 4), frames=1))
-    c.content.append(rect(218, 200, 24, 60, "#0c0a08", frames=1))
+    c.content += with_frames(TOOL_MARK[tool], 1)
     for f in range(2, frames):
         c.content += with_frames(translate(item_art(tool), 150 + f * 8, 150, 1.4), f)
     if revealed:
@@ -261,6 +272,7 @@ dial_lock("zm9_mc", *LOCK_LOOKS["zm9_mc"], [3, 2, 4, 5, 1], [9])
 dial_lock("zm18_mc", *LOCK_LOOKS["zm18_mc"], [6, 5, 4, 3, 2], [18])
 dial_lock("zm26_mc", *LOCK_LOOKS["zm26_mc"], [5, 2, 4, 3, 6], [25])
 dial_lock("zm30_mc", *LOCK_LOOKS["zm30_mc"], [12, 10, 4, 6], [28, 29])
+LOCK_DIALS = {"zm9_mc": 5, "zm18_mc": 5, "zm26_mc": 5, "zm30_mc": 4}
 TAP_LOOKS = {"zm22_mc": ("#24343a", "#3a5a66"), "zm24_mc": ("#3a2a44", "#5a4a70")}
 tap_panel("zm22_mc", *TAP_LOOKS["zm22_mc"], 2, [21])
 tap_panel("zm24_mc", *TAP_LOOKS["zm24_mc"], 4, [22, 23])
@@ -280,8 +292,13 @@ exit_door("zm34_mc")
 def mini_lock(clip, x, y, k=0.35):
     """A small picture of a lock's closed front, to tie a clue to its lock."""
     body, door = LOCK_LOOKS.get(clip) or TAP_LOOKS[clip]
-    return [rrect(x, y, CLIP * k, CLIP * k, 8, body, stroke(INK, 2)),
-            rect(x + 24 * k, y + 24 * k, (CLIP - 48) * k, (CLIP - 48) * k, door, stroke(INK, 2))]
+    out = [rrect(x, y, CLIP * k, CLIP * k, 8, body, stroke(INK, 2)),
+           rect(x + 24 * k, y + 24 * k, (CLIP - 48) * k, (CLIP - 48) * k, door, stroke(INK, 2))]
+    dials = LOCK_DIALS.get(clip, 0)
+    w = (CLIP - 60) / (dials * 1.2) if dials else 0
+    for i in range(dials):
+        out.append(rect(x + (30 + i * w * 1.2) * k, y + 170 * k, w * k, 90 * k, "#1c2028", stroke(GOLD, 1)))
+    return out
 
 
 def code_boxes(values, x, y, w=70, colour="#1c2028"):
@@ -333,7 +350,7 @@ def frames_clip():
     c.content += with_frames(mini_lock("zm18_mc", 220, 110, 0.35), 9)
     c.content += [rect(20, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=9),
                   rect(490, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=9)]
-    c.content += with_frames([poly([(175, 300), (205, 330), (265, 270)], None, stroke("#7dff9a", 10))], 9)
+    c.content.append(line([(230, 330), (270, 370), (360, 280)], "#7dff9a", 12, frames=9))
     finish(c)
 
 
@@ -483,10 +500,11 @@ for label in LOOK_ART:
 # The clues: each shows a small picture of the lock or panel it opens.
 clue_art = {
     "zoom21": (mini_lock("zm22_mc", 200, 150, 0.4) +
-               [text("1", 200, 340, 90, 40, 30), text("2", 290, 340, 90, 40, 30)] +
-               [circle(230 + 0, 250, 26, "#2a3a34", stroke(INK, 2)), circle(320, 250, 26, "#2a3a34", stroke(INK, 2))] +
-               [text(" ".join(map(str, seq)), 420, 180 + 90 * i, 520, 60, 44)
-                for i, seq in enumerate([[2, 1, 2, 1, 1, 2, 1], [2, 1, 2, 1, 1, 2, 1]])]),
+               [e for i in range(2) for e in (circle(254 + 76 * i, 228, 18, "#2a3a34", stroke(INK, 2)),
+                                              text(str(i + 1), 239 + 76 * i, 258, 30, 30, 22))] +
+               [e for j, b in enumerate([2, 1, 2, 1, 1, 2, 1, 2, 1, 2, 1, 1, 2, 1])
+                for e in (circle(440 + (j % 7) * 75, 230 + (j // 7) * 120, 32, "#2a3a34", stroke(INK, 3)),
+                          text(str(b), 410 + (j % 7) * 75, 208 + (j // 7) * 120, 60, 44, 36))]),
     "zoom23": (mini_lock("zm24_mc", 170, 150, 0.4) +
                [circle(205 + i * 37, 260, 16, TAP_COLOURS[i + 1][1], stroke(INK, 2)) for i in range(4)] +
                [text(str(i + 1), 190 + i * 37, 290, 30, 30, 22) for i in range(4)] +
