@@ -76,9 +76,12 @@ class Engine {
         std::uint64_t seq;
         Kind kind;
         TimerId id;
+        // Ties go in creation order: an interval put back in line keeps its
+        // place before timers made after it.
         bool operator>(const Entry& o) const {
             if (due != o.due) return due > o.due;
             if (priority != o.priority) return priority > o.priority;
+            if (kind != Kind::Frame && o.kind != Kind::Frame && id != o.id) return id > o.id;
             return seq > o.seq;
         }
     };

@@ -51,10 +51,16 @@ TEST(Timers, TiesRunInCreationOrderAndBeforeTheFrameTick) {
                                 calls.push_back("frame");
                             }));
     double tick = 1000.0 / 24;
+    // The interval was made first; its second run is due with the delays, so it
+    // goes first however late it was put back in line.
+    TimerId early = engine.setInterval(tick / 2, note(calls, "interval"));
     engine.setTimeout(tick, note(calls, "first"));
     engine.setTimeout(tick, note(calls, "second"));
-    engine.advance(tick);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "frame"}));
+    engine.advance(tick / 2);
+    calls.clear();
+    engine.advance(tick / 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"interval", "first", "second", "frame"}));
+    engine.clearTimer(early);
 }
 
 TEST(Timers, AnIntervalThatFellBehindFiresOnceAndRebases) {
