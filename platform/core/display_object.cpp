@@ -209,6 +209,8 @@ void Container::detach(int index) {
     bool wasOnStage = onStage();
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
+    // Wherever it goes next, code put it there: no timeline places it any more.
+    child->placementIndex_ = -1;
     touch();
     if (!wasOnStage) return;
     std::vector<DisplayObjectPtr> subtree;

@@ -170,7 +170,9 @@ void MovieClip::updateChildren(int from, int to, std::vector<std::weak_ptr<Displ
         bool inTo = spans(p, to);
         if (inFrom == inTo) continue;
         if (inFrom) {
-            if (auto o = placed_[i].lock(); o && o->parent() == this) removeChild(o.get());
+            auto o = placed_[i].lock();
+            if (o && o->parent() == this && o->placementIndex_ == static_cast<int>(i))
+                removeChild(o.get());
             placed_[i].reset();
             continue;
         }

@@ -11,15 +11,20 @@ using testing::place;
 using testing::traceScript;
 using Trace = std::vector<std::string>;
 
-// scene: frame 1 unlabelled, 2 "roomA" (a, b), 3 "roomB" (c); keeper on 1..3.
+// scene: frame 1 unlabelled, 2 "roomA" (a, b), 3 "roomB" (c), 4 "roomC" (d holding
+// kid, then e); keeper on 1..4.
 class TimelineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto three = lib.add(testing::clipSymbol("three", 3, {{"open", 2}}));
         three->content.push_back({1, 3, testing::box(0, 0, 10, 10)});
+        auto outer = testing::clipSymbol("outer", 2);
+        outer.placements = {place("kid", three, 1, 1)};
+        auto holder = lib.add(outer);
         auto scene = testing::clipSymbol("scene", 4, {{"roomA", 2}, {"roomB", 3}, {"roomC", 4}});
         scene.placements = {place("keeper", three, 1, 4), place("a", three, 2, 2, 10),
-                            place("b", three, 2, 2, 20), place("c", three, 3, 3, 30)};
+                            place("b", three, 2, 2, 20),  place("c", three, 3, 3, 30),
+                            place("d", holder, 4, 4),     place("e", three, 4, 4)};
         lib.add(scene);
         clip = lib.createClip("scene");
         engine.stage().addChild(clip);
@@ -89,6 +94,42 @@ TEST_F(TimelineTest, FreshInstanceDetachedOrMovedMeanwhileIsSkipped) {
     EXPECT_EQ(trace, (Trace{"handler", "startA"}));
 }
 
+TEST_F(TimelineTest, StartScriptsRunParentsBeforeChildrenThenTheNextSibling) {
+    bind(clip, 4, "handler", [this] {
+        auto d = child("d");
+        bind(d, 1, "startD");
+        bind(d->child<MovieClip>("kid"), 1, "startKid");
+        bind(child("e"), 1, "startE");
+    });
+    clip->gotoAndStop("roomC");
+    EXPECT_EQ(trace, (Trace{"handler", "startD", "startKid", "startE"}));
+}
+
+TEST_F(TimelineTest, FreshInstanceSentToAnotherFrameMeanwhileIsSkipped) {
+    bind(clip, 4, "handler", [this] {
+        auto e = child("e");
+        bind(child("d"), 1, "startD", [e] { e->gotoAndStop(2); });
+        bind(e, 1, "startE");
+        bind(e, 2, "e2");
+    });
+    clip->gotoAndStop("roomC");
+    EXPECT_EQ(trace, (Trace{"handler", "startD", "e2"}));
+}
+
+TEST_F(TimelineTest, NextAndPrevFrameArriveAndStop) {
+    auto keeper = child("keeper");
+    bind(keeper, 2, "two");
+    bind(keeper, 3, "three");
+    keeper->play();
+    keeper->nextFrame();
+    EXPECT_FALSE(keeper->isPlaying());
+    keeper->nextFrame();
+    keeper->nextFrame();  // already on the last frame: no arrival
+    keeper->prevFrame();
+    EXPECT_EQ(keeper->currentFrame(), 2);
+    EXPECT_EQ(trace, (Trace{"two", "three", "two"}));
+}
+
 TEST_F(TimelineTest, InstancesPersistWhileTheirSpanHoldsAndAreFreshOnReentry) {
     auto keeper = child("keeper");
     keeper->setX(42);
@@ -154,6 +195,23 @@ TEST_F(TimelineTest, CodeAddedChildrenStayAboveAuthoredOnesAcrossFrames) {
     EXPECT_EQ(clip->childAt(0)->name(), "keeper");
     EXPECT_EQ(clip->childAt(1)->name(), "c");
     EXPECT_EQ(clip->childAt(2), added);
+}
+
+TEST_F(TimelineTest, AnAuthoredChildMovedToAnotherClipStaysAboveItsAuthoredChildren) {
+    auto other = lib.createClip("scene");
+    engine.stage().addChild(other);
+    auto moved = child("keeper");
+    other->addChild(moved);
+    other->gotoAndStop("roomA");
+    EXPECT_EQ(other->childAt(other->numChildren() - 1), moved);
+    // Taken off and put back, an authored child is code's: it stays when its span ends.
+    clip->gotoAndStop("roomB");
+    auto roomB = child("c");
+    clip->removeChild(roomB.get());
+    clip->addChild(roomB);
+    clip->gotoAndStop("roomA");
+    EXPECT_EQ(roomB->parent(), clip.get());
+    EXPECT_EQ(clip->childAt(clip->numChildren() - 1), roomB);
 }
 
 TEST_F(TimelineTest, PlayAdvancesOncePerTickAndStartsDuringATickWaitForTheNext) {
