@@ -1,24 +1,23 @@
 #include "ads/ad_network.h"
 
 #include "ads/desktop_ad_network.h"
+#include "core/installed.h"
 
 namespace lark {
 
 namespace {
-std::shared_ptr<AdNetwork>& installed() {
-    static std::shared_ptr<AdNetwork> network = std::make_shared<DesktopAdNetwork>();
+Installed<AdNetwork, DesktopAdNetwork>& installed() {
+    static Installed<AdNetwork, DesktopAdNetwork> network;
     return network;
 }
 }  // namespace
 
 AdNetwork& adNetwork() {
-    return *installed();
+    return installed().get();
 }
 
 std::shared_ptr<AdNetwork> setAdNetwork(std::shared_ptr<AdNetwork> network) {
-    auto old = std::move(installed());
-    installed() = network ? std::move(network) : std::make_shared<DesktopAdNetwork>();
-    return old;
+    return installed().set(std::move(network));
 }
 
 void AdNetwork::initialise(const std::string& bannerUnit) {

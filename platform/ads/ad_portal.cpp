@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ads/substitute_ad_portal.h"
+#include "core/installed.h"
 
 namespace lark {
 
@@ -33,8 +34,8 @@ bool isUserId(const std::string& s) {
            std::isalnum(static_cast<unsigned char>(s[38]));
 }
 
-std::shared_ptr<AdPortal>& installed() {
-    static std::shared_ptr<AdPortal> portal = std::make_shared<SubstituteAdPortal>();
+Installed<AdPortal, SubstituteAdPortal>& installed() {
+    static Installed<AdPortal, SubstituteAdPortal> portal;
     return portal;
 }
 
@@ -63,13 +64,11 @@ std::vector<std::string> faultsOf(const BannerRecord& request) {
 }
 
 AdPortal& adPortal() {
-    return *installed();
+    return installed().get();
 }
 
 std::shared_ptr<AdPortal> setAdPortal(std::shared_ptr<AdPortal> portal) {
-    auto old = std::move(installed());
-    installed() = portal ? std::move(portal) : std::make_shared<SubstituteAdPortal>();
-    return old;
+    return installed().set(std::move(portal));
 }
 
 }  // namespace lark

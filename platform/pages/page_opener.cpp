@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/installed.h"
 #include "core/trace.h"
 #include "pages/system_page_opener.h"
 
@@ -17,8 +18,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-std::shared_ptr<PageOpener>& current() {
-    static std::shared_ptr<PageOpener> opener;
+Installed<PageOpener, SystemPageOpener>& installed() {
+    static Installed<PageOpener, SystemPageOpener> opener;
     return opener;
 }
 
@@ -40,13 +41,11 @@ void PageOpener::open(std::string_view url) {
 }
 
 PageOpener& pageOpener() {
-    auto& opener = current();
-    if (!opener) opener = std::make_shared<SystemPageOpener>();
-    return *opener;
+    return installed().get();
 }
 
-void setPageOpener(std::shared_ptr<PageOpener> opener) {
-    current() = std::move(opener);
+std::shared_ptr<PageOpener> setPageOpener(std::shared_ptr<PageOpener> opener) {
+    return installed().set(std::move(opener));
 }
 
 }  // namespace lark

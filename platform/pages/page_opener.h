@@ -37,8 +37,9 @@ class RecordingPageOpener : public PageOpener {
 };
 
 // The process-wide opener that games and the launcher open pages through; the
-// system browser unless one was set. Setting null restores the system one.
+// system browser unless one was set. Setting null restores the system one;
+// returns the one it replaces.
 PageOpener& pageOpener();
-void setPageOpener(std::shared_ptr<PageOpener> opener);
+std::shared_ptr<PageOpener> setPageOpener(std::shared_ptr<PageOpener> opener);
 
 }  // namespace lark

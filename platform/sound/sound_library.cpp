@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/installed.h"
 #include "core/trace.h"
 #include "sound/sound.h"
 
@@ -28,8 +29,8 @@ class SilentBackend : public SoundBackend {
     void stopAll() override {}
 };
 
-std::shared_ptr<SoundBackend>& currentBackend() {
-    static std::shared_ptr<SoundBackend> backend = std::make_shared<SilentBackend>();
+Installed<SoundBackend, SilentBackend>& installed() {
+    static Installed<SoundBackend, SilentBackend> backend;
     return backend;
 }
 
@@ -57,13 +58,11 @@ ChannelPtr stoppedChannel(double volume) {
 }
 
 SoundBackend& soundBackend() {
-    return *currentBackend();
+    return installed().get();
 }
 
 std::shared_ptr<SoundBackend> setSoundBackend(std::shared_ptr<SoundBackend> backend) {
-    auto old = std::move(currentBackend());
-    currentBackend() = backend ? std::move(backend) : std::make_shared<SilentBackend>();
-    return old;
+    return installed().set(std::move(backend));
 }
 
 ChannelPtr playSound(SoundBackend& backend, const SoundLibrary& library, std::string_view name,
