@@ -5,7 +5,7 @@
 
 #include "ads/recording_ad_portal.h"
 #include "ads/substitute_ad_portal.h"
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 
 namespace lark {
 namespace {
@@ -16,15 +16,9 @@ const BannerRecord kGame = {{"_key", "game"}};
 
 class Portal : public ::testing::Test {
   protected:
-    void SetUp() override {
-        oldSink_ = setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
-    }
-    void TearDown() override { setTraceSink(oldSink_); }
+    testing::TraceCapture capture;
     std::shared_ptr<DisplayObject> root = std::make_shared<Sprite>();
-    std::vector<std::string> traces;
-
-  private:
-    std::function<void(std::string_view)> oldSink_;
+    std::vector<std::string>& traces = capture.lines;
 };
 
 TEST_F(Portal, TheSubstituteTracesEachRequestAndNeverThrows) {

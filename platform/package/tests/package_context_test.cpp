@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "core/engine.h"
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 #include "package/package_context.h"
 #include "pages/page_opener.h"
 #include "sound/recording_backend.h"
@@ -18,16 +18,12 @@ namespace {
 class Context : public ::testing::Test {
   protected:
     void SetUp() override {
-        oldSink_ = setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         oldBackend_ = setSoundBackend(sound);
         SoundClip clip;
         clip.samples.assign(100, 0);
         context.sounds().add("music", std::move(clip));
     }
-    void TearDown() override {
-        setTraceSink(oldSink_);
-        setSoundBackend(oldBackend_);
-    }
+    void TearDown() override { setSoundBackend(oldBackend_); }
     Slot<> count(const char* key) {
         return slot(owner, key, [this, key] { ran.push_back(key); });
     }
@@ -38,10 +34,10 @@ class Context : public ::testing::Test {
     std::shared_ptr<Sprite> owner =
         std::make_shared<Sprite>();  // a package object, alive throughout
     std::vector<std::string> ran;
-    std::vector<std::string> traces;
+    testing::TraceCapture capture;
+    std::vector<std::string>& traces = capture.lines;
 
   private:
-    std::function<void(std::string_view)> oldSink_;
     std::shared_ptr<SoundBackend> oldBackend_;
 };
 

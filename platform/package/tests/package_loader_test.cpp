@@ -8,7 +8,7 @@
 
 #include "core/engine.h"
 #include "core/movie_clip.h"
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 #include "package/package_abi.h"
 #include "package/package_loader.h"
 #include "package/package_path.h"
@@ -20,7 +20,6 @@ namespace {
 class Packages : public ::testing::Test {
   protected:
     void SetUp() override {
-        oldSink_ = setTraceSink([this](std::string_view line) { traces.emplace_back(line); });
         oldBackend_ = setSoundBackend(sound);
         engine.stage().addChild(loader);
         loader->setOnComplete(
@@ -34,19 +33,13 @@ class Packages : public ::testing::Test {
     }
     void TearDown() override {
         loader->unload();
-        setTraceSink(oldSink_);
         setSoundBackend(oldBackend_);
     }
 
     static std::string libraryOf(const std::string& name) {
         return executableDirectory() + "/" + name + ".so";
     }
-    int tracesWith(std::string_view part) const {
-        int n = 0;
-        for (const auto& t : traces)
-            if (t.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int tracesWith(std::string_view part) const { return capture.count(part); }
     bool loadNow(const std::string& name) {
         loader->load(name);
         engine.advance(0);
@@ -61,12 +54,12 @@ class Packages : public ::testing::Test {
     Engine engine;
     std::shared_ptr<RecordingSoundBackend> sound = std::make_shared<RecordingSoundBackend>();
     PackageLoaderPtr loader = std::make_shared<PackageLoader>();
-    std::vector<std::string> traces;
+    testing::TraceCapture capture;
+    std::vector<std::string>& traces = capture.lines;
     int completions = 0;
     std::string seenAtCompletion;
 
   private:
-    std::function<void(std::string_view)> oldSink_;
     std::shared_ptr<SoundBackend> oldBackend_;
 };
 

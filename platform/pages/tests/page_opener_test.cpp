@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 #include "pages/page_opener.h"
 #include "pages/system_page_opener.h"
 
@@ -17,17 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TraceCapture {
-  public:
-    TraceCapture() {
-        old_ = setTraceSink([this](std::string_view m) { lines.emplace_back(m); });
-    }
-    ~TraceCapture() { setTraceSink(std::move(old_)); }
-    std::vector<std::string> lines;
-
-  private:
-    std::function<void(std::string_view)> old_;
-};
+using testing::TraceCapture;
 
 const char* kRefused[] = {
     "",

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 #include "sound/sound.h"
 
 namespace lark {
@@ -34,14 +34,8 @@ class LogBackend : public SoundBackend {
 
 class Traces : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = setTraceSink([this](std::string_view m) { traces.emplace_back(m); });
-    }
-    void TearDown() override { setTraceSink(std::move(old_)); }
-    std::vector<std::string> traces;
-
-  private:
-    std::function<void(std::string_view)> old_;
+    testing::TraceCapture capture;
+    std::vector<std::string>& traces = capture.lines;
 };
 
 TEST(SoundLibrary, FindsByNameAndListsSorted) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 #include "sound/mixer_backend.h"
 #include "sound/mixer_convert.h"
 
@@ -78,13 +78,9 @@ class MixerBackend : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // never a real device in tests
-        old_ = setTraceSink([this](std::string_view m) { traces.emplace_back(m); });
     }
-    void TearDown() override { setTraceSink(std::move(old_)); }
-    std::vector<std::string> traces;
-
-  private:
-    std::function<void(std::string_view)> old_;
+    testing::TraceCapture capture;
+    std::vector<std::string>& traces = capture.lines;
 };
 
 TEST_F(MixerBackend, PlaysStopsAndSetsTheChannelVolume) {

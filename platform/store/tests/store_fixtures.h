@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/trace.h"
+#include "core/tests/trace_capture.h"
 
 namespace lark::testing {
 
@@ -40,29 +40,6 @@ class TempDir {
 
   private:
     std::filesystem::path path_;
-};
-
-// Collects debug traces while alive.
-class TraceCapture {
-  public:
-    TraceCapture() {
-        old_ = setTraceSink([this](std::string_view m) { lines.emplace_back(m); });
-    }
-    ~TraceCapture() { setTraceSink(std::move(old_)); }
-    TraceCapture(const TraceCapture&) = delete;
-    TraceCapture& operator=(const TraceCapture&) = delete;
-
-    bool contains(std::string_view part) const {
-        for (const auto& line : lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    std::vector<std::string> lines;
-
-  private:
-    std::function<void(std::string_view)> old_;
 };
 
 }  // namespace lark::testing
