@@ -343,6 +343,8 @@ def frames_clip():
     c.content += [rect(20, 20, 560, 380, None, stroke("#fff2b0", 4 * f), frames=f) for f in (2, 3, 4)]
     picture = whole_picture()
     c.content += with_frames(picture, [5, 8])
+    # Where the knife goes: a dotted line down the middle of the picture.
+    c.content += [rect(297, 30 + 24 * i, 6, 12, "#ffffff", frames=5) for i in range(15)]
     for f in (6, 7, 8):
         c.content.append(line([(300, 20), (300, 20 + 380 * (f - 5) / 4)], "#d5dbe2", 6, frames=f))
     # Cut open: the halves part and show the safe of "zoom18" behind.
