@@ -135,15 +135,19 @@ bool DisplayObject::hasEventListener(EventType type) const {
                        [&](const ListenerEntry& e) { return e.type == type; });
 }
 
-void DisplayObject::notify(Event& event) {
-    // A snapshot: listeners added now run from the next event on, and removed
-    // ones still run for this one.
-    std::vector<Listener> now;
+std::vector<Listener> DisplayObject::listenersOf(EventType type) const {
+    std::vector<Listener> out;
     for (const auto& e : listeners_)
-        if (e.type == event.type) now.push_back(e.listener);
-    if (now.empty()) return;
+        if (e.type == type) out.push_back(e.listener);
+    return out;
+}
+
+void DisplayObject::notify(Event& event, const std::vector<Listener>& listeners) {
+    // Listeners added now run from the next event on, and removed ones still
+    // run for this one.
+    if (listeners.empty()) return;
     auto self = shared_from_this();
-    for (const auto& l : now) {
+    for (const auto& l : listeners) {
         event.currentTarget = self;
         l(event);
     }

@@ -116,8 +116,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void addEventListener(EventType type, Listener listener);
     void removeEventListener(EventType type, const std::string& key);
     bool hasEventListener(EventType type) const;
+    // This object's listeners of `type` as they stand now, in registration order.
+    std::vector<Listener> listenersOf(EventType type) const;
+    // Calls `listeners` (a snapshot taken when the dispatch began) with this
+    // object as the current target.
+    void notify(Event& event, const std::vector<Listener>& listeners);
     // Calls this object's listeners of the event's type as they stand now.
-    void notify(Event& event);
+    void notify(Event& event) { notify(event, listenersOf(event.type)); }
     // Drops the listeners whose owners are gone.
     void sweepListeners();
 

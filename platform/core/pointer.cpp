@@ -63,13 +63,18 @@ std::shared_ptr<DisplayObject> Pointer::targetAt(Point p) const {
 }
 
 void Pointer::dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target) {
-    // The path is fixed before any handler runs.
-    std::vector<std::shared_ptr<DisplayObject>> path;
+    // The path and the listeners along it are fixed before any handler runs:
+    // a handler added anywhere on it first hears the next event.
+    struct Stop {
+        std::shared_ptr<DisplayObject> node;
+        std::vector<Listener> listeners;
+    };
+    std::vector<Stop> path;
     for (DisplayObject* o = target.get(); o; o = o->parent())
-        path.push_back(o->shared_from_this());
-    for (auto& node : path) {
-        Event e{type, target, node, position_};
-        node->notify(e);
+        path.push_back({o->shared_from_this(), o->listenersOf(type)});
+    for (auto& stop : path) {
+        Event e{type, target, stop.node, position_};
+        stop.node->notify(e, stop.listeners);
     }
 }
 

@@ -131,20 +131,27 @@ TEST(PointerEvents, ListenerRules) {
     auto& btn = *s.btn;
     Listener second("second", s.btn, [&](const Event&) { calls.push_back("second"); });
     Listener late("late", s.btn, [&](const Event&) { calls.push_back("late"); });
+    // The same holds further up the path the event bubbles along.
+    Listener aboveLate("aboveLate", s.btn, [&](const Event&) { calls.push_back("aboveLate"); });
+    s.scene->addEventListener(EventType::Press, Listener("aboveGone", s.btn, [&](const Event&) {
+                                  calls.push_back("aboveGone");
+                              }));
     btn.addEventListener(EventType::Press, Listener("first", s.btn, [&](const Event&) {
                              calls.push_back("first");
                              btn.addEventListener(EventType::Press, late);  // from the next event
                              btn.removeEventListener(EventType::Press, "second");  // still runs now
+                             s.scene->addEventListener(EventType::Press, aboveLate);
+                             s.scene->removeEventListener(EventType::Press, "aboveGone");
                          }));
     btn.addEventListener(EventType::Press, second);
     btn.addEventListener(EventType::Press, second);  // already there: no-op
     btn.removeEventListener(EventType::Press, "absent");
     s.engine.pointer().downAt({20, 20});
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "aboveGone"}));
     calls.clear();
     s.engine.pointer().up();
     s.engine.pointer().down();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late", "aboveLate"}));
 }
 
 TEST(PointerEvents, OverAndOutAlsoWhenTheSceneChangesUnderAStillPointer) {
