@@ -8,29 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "assets/loader.h"
+#include "core/tests/temp_dir.h"
 
 namespace lark::testing {
 
 class AssetFolder {
   public:
-    explicit AssetFolder(std::string name = "pkg") {
-        std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() /
-                ("lark_assets_" + std::to_string(rd()) + "_" + std::to_string(rd()));
-        dir_ = root_ / name;
+    explicit AssetFolder(const std::string& name = "pkg") : dir_(root_ / name) {
         std::filesystem::create_directories(dir_);
     }
-    ~AssetFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    AssetFolder(const AssetFolder&) = delete;
-    AssetFolder& operator=(const AssetFolder&) = delete;
 
     const std::filesystem::path& dir() const { return dir_; }
 
@@ -50,7 +40,7 @@ class AssetFolder {
     // The error texts of a load, with the temporary directory left out.
     std::vector<std::string> errors() const {
         std::vector<std::string> out;
-        std::string prefix = root_.generic_string() + "/";
+        std::string prefix = root_.path().generic_string() + "/";
         for (const AssetError& e : load().errors) {
             std::string t = e.text();
             for (auto at = t.find(prefix); at != std::string::npos; at = t.find(prefix))
@@ -61,7 +51,7 @@ class AssetFolder {
     }
 
   private:
-    std::filesystem::path root_;
+    TempDir root_;
     std::filesystem::path dir_;
 };
 
