@@ -89,8 +89,7 @@ def draw(kind, w, h):
     if kind == "door":
         return [rect(0, 0, w, h, "#4f3420", stroke(INK, 4)), rect(w * 0.1, h * 0.06, w * 0.8, h * 0.4, "#5f4028", s),
                 rect(w * 0.1, h * 0.52, w * 0.8, h * 0.42, "#5f4028", s),
-                circle(w * 0.82, h * 0.52, 9, GOLD, stroke(INK, 2)),
-                rect(w * 0.76, h * 0.56, w * 0.12, h * 0.06, "#2a1c10", stroke(GOLD, 2))]
+                circle(w * 0.82, h * 0.52, 9, GOLD, stroke(INK, 2))]
     if kind == "clock":
         return [rrect(0, 0, w, h, 12, "#6b4a1e", stroke(INK, 4)), circle(w / 2, h / 2, min(w, h) * 0.38, "#f4ecd8", s)] + [
             line([(w / 2, h / 2), (w / 2, h / 2 - min(w, h) * 0.28)], INK, 4),
