@@ -196,6 +196,41 @@ TEST_F(Entry, TheInfoButtonOpensAndClosesOnAlternateClicks) {
     }
 }
 
+// The teardown removes what the game entry itself armed, under the names it
+// armed them by; the next entry arms all of it again.
+TEST_F(Entry, TheTeardownSilencesWhatTheEntryArmedAndTheNextEntryArmsItAgain) {
+    enter();
+    pickUp(3);
+    // Whether each control the teardown names still answers a real pointer.
+    auto answers = [this](bool armed) {
+        SCOPED_TRACE(armed ? "armed" : "torn down");
+        g().goLabel("main1");
+        h.press(slot(1));
+        EXPECT_EQ(g().clicked, armed);
+        g().clicked = true;  // held, whether or not the press took it
+        h.engine->pointer().leave();
+        EXPECT_EQ(g().clicked, !armed);
+        g().clicked = true;
+        h.release();
+        EXPECT_EQ(g().clicked, !armed);
+        g().clicked = false;
+        h.click(g().hud.btnMute);
+        EXPECT_EQ(g().soundmc->thisAccess->visible(), armed);
+        g().soundmc->thisAccess->setVisible(false);
+        h.press(g().hud.pausebut);
+        h.release();
+        EXPECT_EQ(g().pausevar, armed);
+        if (g().pausevar) h.click(part("pauseMc", "MC"));
+        h.click(scene("zoom9"));
+        EXPECT_EQ(g().gameMc->currentLabel(), armed ? "zoom9" : "main1");
+    };
+    answers(true);
+    g().removel();
+    answers(false);
+    g().goLabel("game");
+    answers(true);
+}
+
 TEST_F(Entry, AfterTheEndingASecondEntryRunsOneClock) {
     enter();
     g().removel();
