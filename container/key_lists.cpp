@@ -1,3 +1,5 @@
+// The fixed lists every game is built from: the progress keys that a new game
+// zeroes and a restore reads back, and the scene labels that get handlers.
 #include <string>
 #include <vector>
 
