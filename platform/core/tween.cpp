@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/display_object.h"
 #include "core/engine.h"
@@ -19,40 +20,28 @@ double ease(Easing easing, double t) {
     return t;
 }
 
+namespace {
+// Each property's getter and setter, in the order of TweenProperty.
+struct Access {
+    double (DisplayObject::*get)() const;
+    void (DisplayObject::*set)(double);
+};
+constexpr Access kAccess[] = {
+    {&DisplayObject::x, &DisplayObject::setX},
+    {&DisplayObject::y, &DisplayObject::setY},
+    {&DisplayObject::scaleX, &DisplayObject::setScaleX},
+    {&DisplayObject::scaleY, &DisplayObject::setScaleY},
+    {&DisplayObject::alpha, &DisplayObject::setAlpha},
+};
+static_assert(std::size(kAccess) == static_cast<std::size_t>(TweenProperty::Alpha) + 1);
+}  // namespace
+
 double getProperty(const DisplayObject& o, TweenProperty p) {
-    switch (p) {
-        case TweenProperty::X:
-            return o.x();
-        case TweenProperty::Y:
-            return o.y();
-        case TweenProperty::ScaleX:
-            return o.scaleX();
-        case TweenProperty::ScaleY:
-            return o.scaleY();
-        case TweenProperty::Alpha:
-            return o.alpha();
-    }
-    return 0;
+    return (o.*kAccess[static_cast<std::size_t>(p)].get)();
 }
 
 void setProperty(DisplayObject& o, TweenProperty p, double v) {
-    switch (p) {
-        case TweenProperty::X:
-            o.setX(v);
-            break;
-        case TweenProperty::Y:
-            o.setY(v);
-            break;
-        case TweenProperty::ScaleX:
-            o.setScaleX(v);
-            break;
-        case TweenProperty::ScaleY:
-            o.setScaleY(v);
-            break;
-        case TweenProperty::Alpha:
-            o.setAlpha(v);
-            break;
-    }
+    (o.*kAccess[static_cast<std::size_t>(p)].set)(v);
 }
 
 TweenId Tweens::start(const std::shared_ptr<DisplayObject>& target, TweenProperty property,

@@ -113,6 +113,20 @@ TEST(Tweens, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
     EXPECT_EQ(item->scaleX(), 0.5);
 }
 
+TEST(Tweens, EachPropertyMovesOnlyItself) {
+    Engine engine;
+    auto item = std::make_shared<Sprite>();
+    engine.tweens().start(item, TweenProperty::X, 0, 1, 0.1);
+    engine.tweens().start(item, TweenProperty::Y, 0, 2, 0.1);
+    engine.tweens().start(item, TweenProperty::ScaleX, 0, 3, 0.1);
+    engine.tweens().start(item, TweenProperty::ScaleY, 0, 4, 0.1);
+    engine.tweens().start(item, TweenProperty::Alpha, 0, 0.5, 0.1);
+    engine.advance(200);
+    EXPECT_EQ(
+        (std::vector<double>{item->x(), item->y(), item->scaleX(), item->scaleY(), item->alpha()}),
+        (std::vector<double>{1, 2, 3, 4, 0.5}));
+}
+
 TEST(Tweens, EasingEndPoints) {
     EXPECT_EQ(ease(Easing::ExponentialOut, 0), 0);
     EXPECT_EQ(ease(Easing::ExponentialOut, 1), 1);
