@@ -25,6 +25,8 @@ class TimelineTest : public ::testing::Test {
         scene.placements = {place("keeper", three, 1, 4), place("a", three, 2, 2, 10),
                             place("b", three, 2, 2, 20),  place("c", three, 3, 3, 30),
                             place("d", holder, 4, 4),     place("e", three, 4, 4)};
+        scene.placements.back().playing = true;  // e starts playing, as authored
+        scene.placements.back().mouseEnabled = false;
         lib.add(scene);
         clip = lib.createClip("scene");
         engine.stage().addChild(clip);
@@ -114,6 +116,30 @@ TEST_F(TimelineTest, FreshInstanceSentToAnotherFrameMeanwhileIsSkipped) {
     });
     clip->gotoAndStop("roomC");
     EXPECT_EQ(trace, (Trace{"handler", "startD", "e2"}));
+}
+
+TEST_F(TimelineTest, FreshInstancesStartInTheirAuthoredStateEveryTime) {
+    clip->gotoAndStop("roomC");
+    auto e = child("e");
+    EXPECT_TRUE(e->isPlaying());
+    EXPECT_FALSE(e->mouseEnabled());
+    EXPECT_NE(child("d")->child<MovieClip>("kid"), nullptr);  // built recursively
+    e->gotoAndStop(3);
+    e->setMouseEnabled(true);
+    clip->gotoAndStop("roomB");
+    clip->gotoAndStop("roomC");
+    auto again = child("e");
+    EXPECT_NE(again, e);
+    EXPECT_EQ(again->currentFrame(), 1);
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_FALSE(again->mouseEnabled());
+}
+
+TEST_F(TimelineTest, BindingAFrameAgainReplacesItsScript) {
+    bind(clip, 2, "old");
+    bind(clip, 2, "new");
+    clip->gotoAndStop(2);
+    EXPECT_EQ(trace, (Trace{"new"}));
 }
 
 TEST_F(TimelineTest, NextAndPrevFrameArriveAndStop) {
