@@ -1,36 +1,17 @@
 #include "player/tests/fixture_game.h"
 
 #include "core/movie_clip.h"
+#include "core/tests/fixtures.h"
 
 namespace lark::testing {
 
 namespace {
 
-Graphic box(double w, double h) {
-    Graphic g;
-    g.box = Rect::of(0, 0, w, h);
-    g.fill = Color{90, 120, 200, 1};
-    return g;
-}
-
+// A clip symbol of `frames` frames with a w x h box on all of them, in the library.
 std::shared_ptr<Symbol> clip(SymbolLibrary& lib, std::string name, int frames, double w, double h) {
-    Symbol s;
-    s.className = std::move(name);
-    s.frames = frames;
-    if (w > 0) s.content.push_back({1, frames, box(w, h)});
+    Symbol s = clipSymbol(std::move(name), frames);
+    if (w > 0) s.content.push_back({1, frames, box(0, 0, w, h)});
     return lib.add(std::move(s));
-}
-
-Placement place(std::string name, std::shared_ptr<const Symbol> symbol, int from, int to, double x,
-                double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.from = from;
-    p.to = to;
-    p.x = x;
-    p.y = y;
-    return p;
 }
 
 }  // namespace

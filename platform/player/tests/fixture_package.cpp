@@ -6,6 +6,7 @@
 // "game".
 #include "ads/ad_portal.h"
 #include "core/movie_clip.h"
+#include "core/tests/fixtures.h"
 #include "package/package_abi.h"
 #include "package/package_context.h"
 #include "store/store.h"
@@ -13,32 +14,13 @@
 namespace {
 
 using namespace lark;
+using testing::box;
+using testing::clipSymbol;
+using testing::place;
 
-Graphic box(double x, double y, double w, double h, Color fill) {
-    Graphic g;
-    g.box = Rect::of(x, y, w, h);
+Graphic filled(Graphic g, Color fill) {
     g.fill = fill;
     return g;
-}
-
-Symbol clipSymbol(std::string name, int frames, std::vector<FrameLabel> labels = {}) {
-    Symbol s;
-    s.className = std::move(name);
-    s.frames = frames;
-    s.labels = std::move(labels);
-    return s;
-}
-
-Placement child(std::string name, std::shared_ptr<const Symbol> symbol, int from, int to, double x,
-                double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.from = from;
-    p.to = to;
-    p.x = x;
-    p.y = y;
-    return p;
 }
 
 class Scenes : public MovieClip {
@@ -98,24 +80,23 @@ std::shared_ptr<DisplayObject> create(PackageContext& context) {
     }
     SymbolLibrary& library = context.library();
     Symbol button = clipSymbol("Button", 1);
-    button.content.push_back({1, 1, box(0, 0, 240, 80, Color{40, 120, 60, 1})});
+    button.content.push_back({1, 1, filled(box(0, 0, 240, 80), Color{40, 120, 60, 1})});
     Symbol visits;
     visits.className = "VisitsText";
     visits.kind = Symbol::Kind::Text;
     visits.box = Rect::of(0, 0, 300, 40);
     Symbol scenes = clipSymbol("Scenes", 4, {{"add", 2}, {"start", 3}, {"game", 4}});
-    scenes.content.push_back({1, 4, box(0, 0, 1280, 800, Color{230, 225, 210, 1})});
-    scenes.placements = {child("btnPlay", library.add(button), 3, 3, 520, 360),
-                         child("txtVisits", library.add(visits), 3, 4, 40, 40)};
+    scenes.content.push_back({1, 4, filled(box(0, 0, 1280, 800), Color{230, 225, 210, 1})});
+    scenes.placements = {place("btnPlay", library.add(button), 3, 3, 520, 360),
+                         place("txtVisits", library.add(visits), 3, 4, 40, 40)};
     library.add(std::move(scenes));
     library.registerClass("Scenes", [&context](std::shared_ptr<const Symbol> symbol) {
         return std::make_shared<Scenes>(std::move(symbol), context);
     });
     Symbol container = clipSymbol("GameContainer", 1);
-    container.placements.push_back(child("gameMc", library.find("Scenes"), 1, 1, 0, 0));
+    container.placements.push_back(place("gameMc", library.find("Scenes"), 1, 1));
     Symbol root = clipSymbol("FixtureRoot", 1);
-    root.placements.push_back(
-        child("gamecontainer", library.add(std::move(container)), 1, 1, 0, 0));
+    root.placements.push_back(place("gamecontainer", library.add(std::move(container)), 1, 1));
     library.add(std::move(root));
     return library.create("FixtureRoot");
 }
