@@ -23,25 +23,28 @@ double ease(Easing easing, double t) {
 namespace {
 // Each property's getter and setter, in the order of TweenProperty.
 struct Access {
-    double (DisplayObject::*get)() const;
-    void (DisplayObject::*set)(double);
+    double (*get)(const DisplayObject&);
+    void (*set)(DisplayObject&, double);
 };
 constexpr Access kAccess[] = {
-    {&DisplayObject::x, &DisplayObject::setX},
-    {&DisplayObject::y, &DisplayObject::setY},
-    {&DisplayObject::scaleX, &DisplayObject::setScaleX},
-    {&DisplayObject::scaleY, &DisplayObject::setScaleY},
-    {&DisplayObject::alpha, &DisplayObject::setAlpha},
+    {[](const DisplayObject& o) { return o.x(); }, [](DisplayObject& o, double v) { o.setX(v); }},
+    {[](const DisplayObject& o) { return o.y(); }, [](DisplayObject& o, double v) { o.setY(v); }},
+    {[](const DisplayObject& o) { return o.scaleX(); },
+     [](DisplayObject& o, double v) { o.setScaleX(v); }},
+    {[](const DisplayObject& o) { return o.scaleY(); },
+     [](DisplayObject& o, double v) { o.setScaleY(v); }},
+    {[](const DisplayObject& o) { return o.alpha(); },
+     [](DisplayObject& o, double v) { o.setAlpha(v); }},
 };
 static_assert(std::size(kAccess) == static_cast<std::size_t>(TweenProperty::Alpha) + 1);
 }  // namespace
 
 double getProperty(const DisplayObject& o, TweenProperty p) {
-    return (o.*kAccess[static_cast<std::size_t>(p)].get)();
+    return kAccess[static_cast<std::size_t>(p)].get(o);
 }
 
 void setProperty(DisplayObject& o, TweenProperty p, double v) {
-    (o.*kAccess[static_cast<std::size_t>(p)].set)(v);
+    kAccess[static_cast<std::size_t>(p)].set(o, v);
 }
 
 TweenId Tweens::start(const std::shared_ptr<DisplayObject>& target, TweenProperty property,
