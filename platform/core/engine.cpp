@@ -7,7 +7,12 @@
 namespace lark {
 
 namespace {
-Engine* gCurrent = nullptr;
+// Live engines, oldest first; the newest is the current one, whichever order
+// they end in.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 void sweepTree(DisplayObject& o) {
     o.sweepListeners();
@@ -22,9 +27,8 @@ Engine::Engine(std::unique_ptr<Clock> clock, double stageWidth, double stageHeig
     : clock_(std::move(clock)),
       frameRate_(std::max(1, frameRate)),
       pointer_(*this),
-      tweens_(*this),
-      previous_(gCurrent) {
-    gCurrent = this;
+      tweens_(*this) {
+    liveEngines().push_back(this);
     now_ = clock_->nowMs();
     stage_ = std::make_shared<Stage>(*this, stageWidth, stageHeight);
     stage_->setName("stage");
@@ -34,11 +38,12 @@ Engine::Engine(std::unique_ptr<Clock> clock, double stageWidth, double stageHeig
 
 Engine::~Engine() {
     stage_->removeAllChildren();
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(liveEngines(), this);
 }
 
 Engine* Engine::current() {
-    return gCurrent;
+    const auto& engines = liveEngines();
+    return engines.empty() ? nullptr : engines.back();
 }
 
 void Engine::setFrameRate(int fps) {

@@ -115,7 +115,6 @@ class Engine {
     std::vector<std::weak_ptr<DisplayObject>> playing_;
     std::vector<std::weak_ptr<DisplayObject>> enterFrame_;
     bool active_ = true;
-    Engine* previous_;
 };
 
 }  // namespace lark

@@ -80,6 +80,16 @@ TEST(Timers, AnIntervalThatFellBehindFiresOnceAndRebases) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST(Engines, TheNewestLiveOneIsCurrentWhicheverEndsFirst) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::current(), second.get());
+    first.reset();
+    EXPECT_EQ(Engine::current(), second.get());
+    second.reset();
+    EXPECT_EQ(Engine::current(), nullptr);
+}
+
 TEST(Tweens, EndOnTheExactTargetAndCompleteOnce) {
     Engine engine;
     auto item = std::make_shared<Sprite>();
