@@ -131,28 +131,27 @@ void gamecontainer::Movieclip_clk_fun(const ClickOpenArming& arming) {
 
 void gamecontainer::object_takenfun(const MovieClipPtr& clip, int itemFrame,
                                     const std::string& keyName, int keyValue) {
-    if (!clip) return;
-    Object_curfrm1 = keyValue;
-    Object_Mc = clip;
-    Object_vstr = keyName;
-    Object_curfrm = itemFrame;
-    rearm(clip, lark::EventType::Click,
-          armedBy(*this, "object_takenfunfalse",
-                  PickupArming{clip, itemFrame, keyName, keyValue, "object_takenfunfalse"},
-                  &gamecontainer::object_takenfunfalse));
+    armPickup(clip, itemFrame, keyName, keyValue, false);
 }
 
 void gamecontainer::object_takenfun2(const MovieClipPtr& clip, int itemFrame,
                                      const std::string& keyName, int keyValue) {
+    armPickup(clip, itemFrame, keyName, keyValue, true);
+}
+
+void gamecontainer::armPickup(const MovieClipPtr& clip, int itemFrame, const std::string& keyName,
+                              int keyValue, bool second) {
     if (!clip) return;
-    Object_curfrm122 = keyValue;
-    Object_Mc22 = clip;
-    Object_vstr22 = keyName;
-    Object_curfrm22 = itemFrame;
+    // The named fields show the last clip armed on each offer.
+    (second ? Object_curfrm122 : Object_curfrm1) = keyValue;
+    (second ? Object_Mc22 : Object_Mc) = clip;
+    (second ? Object_vstr22 : Object_vstr) = keyName;
+    (second ? Object_curfrm22 : Object_curfrm) = itemFrame;
+    const char* handler = second ? "object_takenfunfalse22" : "object_takenfunfalse";
     rearm(clip, lark::EventType::Click,
-          armedBy(*this, "object_takenfunfalse22",
-                  PickupArming{clip, itemFrame, keyName, keyValue, "object_takenfunfalse22"},
-                  &gamecontainer::object_takenfunfalse22));
+          armedBy(*this, handler, PickupArming{clip, itemFrame, keyName, keyValue, handler},
+                  second ? &gamecontainer::object_takenfunfalse22
+                         : &gamecontainer::object_takenfunfalse));
 }
 
 void gamecontainer::object_takenfunfalse(const PickupArming& offer) {

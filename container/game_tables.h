@@ -131,6 +131,14 @@ struct CloseupRow {
     std::function<void(gamecontainer&)> after;  // extra steps after the pattern
 };
 
+inline CloseupRow closeupRow(std::string label, std::string backFrame, CloseupKind kind) {
+    CloseupRow r;
+    r.label = std::move(label);
+    r.backFrame = std::move(backFrame);
+    r.kind = kind;
+    return r;
+}
+
 // Objects a room hides when all of its tests pass.
 struct HideRule {
     std::vector<std::string> names;  // "zoom1", "obj1"

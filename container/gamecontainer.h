@@ -113,6 +113,9 @@ class gamecontainer : public MovieClip {
                          int keyValue);
     void object_takenfun2(const MovieClipPtr& clip, int itemFrame, const std::string& keyName,
                           int keyValue);
+    // Arms pick-up offer 1 or 2 on `clip`, with its own registration.
+    void armPickup(const MovieClipPtr& clip, int itemFrame, const std::string& keyName,
+                   int keyValue, bool second);
 
     // Each armed object keeps its own registration, captured by its handlers,
     // so a click acts on the clip clicked even after a later arming has

@@ -175,14 +175,6 @@ std::vector<ClipRow> clips() {
     return out;
 }
 
-CloseupRow closeup(const char* label, const char* room, CloseupKind kind) {
-    CloseupRow r;
-    r.label = label;
-    r.backFrame = room;
-    r.kind = kind;
-    return r;
-}
-
 larkmoor::RoomRow room(const char* label, std::vector<std::string> copies = {}) {
     larkmoor::RoomRow r;
     r.label = label;
@@ -193,19 +185,19 @@ larkmoor::RoomRow room(const char* label, std::vector<std::string> copies = {}) 
 std::vector<CloseupRow> closeups() {
     std::vector<CloseupRow> out;
     for (const Pickup& p : kPickups) {
-        CloseupRow r = closeup(p.label, p.room, CloseupKind::Pickup);
+        CloseupRow r = larkmoor::closeupRow(p.label, p.room, CloseupKind::Pickup);
         r.item = p.item;
         out.push_back(r);
     }
     for (const Clue& c : kClues) {
-        CloseupRow r = closeup(c.label, c.room, CloseupKind::Clue);
+        CloseupRow r = larkmoor::closeupRow(c.label, c.room, CloseupKind::Clue);
         r.clueKey = c.key;
         out.push_back(r);
     }
     for (const Look& l : kLooks)
-        out.push_back(closeup(l.label, l.room, CloseupKind::LookOnly));
+        out.push_back(larkmoor::closeupRow(l.label, l.room, CloseupKind::LookOnly));
     for (const Animated& a : kAnimated) {
-        CloseupRow r = closeup(a.label, a.room, CloseupKind::Animated);
+        CloseupRow r = larkmoor::closeupRow(a.label, a.room, CloseupKind::Animated);
         r.clips = {a.clip};
         out.push_back(r);
     }
