@@ -24,10 +24,10 @@ void printHelp() {
     std::fputs(kUsage, stdout);
     std::puts("\nOne command a line, '#' starts a comment; the first names what to run:");
     std::puts("  package NAME\n  launcher");
-    for (const auto& spec : lark::ScenarioRunner::commands())
-        std::printf("  %.*s%s%.*s\n", static_cast<int>(spec.name.size()), spec.name.data(),
-                    spec.usage.empty() ? "" : " ", static_cast<int>(spec.usage.size()),
-                    spec.usage.data());
+    for (const auto& form : lark::ScenarioRunner::commands())
+        std::printf("  %.*s%s%.*s\n", static_cast<int>(form.name.size()), form.name.data(),
+                    form.usage.empty() ? "" : " ", static_cast<int>(form.usage.size()),
+                    form.usage.data());
 }
 
 // The user data directory of one run: a fresh folder unless one was given.

@@ -14,7 +14,7 @@ namespace {
 using A = ArgKind;
 
 struct Entry {
-    CommandSpec spec;
+    CommandForm form;
     ScenarioRunner::Handler handler;
 };
 
@@ -91,14 +91,14 @@ std::string inQuotes(const std::string& s) {
 
 }  // namespace
 
-std::span<const CommandSpec> ScenarioRunner::commands() {
-    static const std::vector<CommandSpec> specs = [] {
-        std::vector<CommandSpec> out;
+std::span<const CommandForm> ScenarioRunner::commands() {
+    static const std::vector<CommandForm> forms = [] {
+        std::vector<CommandForm> out;
         for (const auto& e : table())
-            out.push_back(e.spec);
+            out.push_back(e.form);
         return out;
     }();
-    return specs;
+    return forms;
 }
 
 void ScenarioRunner::run(const Script& script) {
@@ -108,7 +108,7 @@ void ScenarioRunner::run(const Script& script) {
 
 void ScenarioRunner::run(const Command& command) {
     for (const auto& e : table()) {
-        if (e.spec.name != command.name) continue;
+        if (e.form.name != command.name) continue;
         try {
             (this->*e.handler)(command);
         } catch (const CommandFailed& f) {

@@ -16,7 +16,7 @@ class ScenarioRunner {
     explicit ScenarioRunner(ScenarioHost& host) : host_(host) {}
 
     // The command table scripts are parsed against.
-    static std::span<const CommandSpec> commands();
+    static std::span<const CommandForm> commands();
 
     // Runs the commands in order; throws ScenarioError with the line and the
     // reason at the first that fails.

@@ -110,26 +110,26 @@ void checkArg(ArgKind kind, const std::string& raw, int lineNo, std::string_view
     }
 }
 
-const CommandSpec* findSpec(std::span<const CommandSpec> specs, std::string_view name) {
-    for (const auto& s : specs)
+const CommandForm* findForm(std::span<const CommandForm> forms, std::string_view name) {
+    for (const auto& s : forms)
         if (s.name == name) return &s;
     return nullptr;
 }
 
 Command parseCommand(const std::vector<Token>& tokens, std::string_view line, std::size_t end,
-                     int lineNo, std::span<const CommandSpec> specs) {
-    const CommandSpec* spec = nullptr;
+                     int lineNo, std::span<const CommandForm> forms) {
+    const CommandForm* form = nullptr;
     std::size_t first = 1;
     if (tokens.size() >= 2) {
-        spec = findSpec(specs, tokens[0].raw + " " + tokens[1].raw);
-        if (spec) first = 2;
+        form = findForm(forms, tokens[0].raw + " " + tokens[1].raw);
+        if (form) first = 2;
     }
-    if (!spec) spec = findSpec(specs, tokens[0].raw);
-    if (!spec) {
+    if (!form) form = findForm(forms, tokens[0].raw);
+    if (!form) {
         std::string shown = tokens[0].raw;
         if (tokens.size() >= 2) {
             std::string prefix = tokens[0].raw + " ";
-            for (const auto& s : specs)
+            for (const auto& s : forms)
                 if (s.name.starts_with(prefix)) {
                     shown += " " + tokens[1].raw;
                     break;
@@ -137,23 +137,23 @@ Command parseCommand(const std::vector<Token>& tokens, std::string_view line, st
         }
         throw ScenarioError(lineNo, "unknown command '" + shown + "'");
     }
-    Command cmd{lineNo, std::string(spec->name), {}};
+    Command cmd{lineNo, std::string(form->name), {}};
     auto usageError = [&] {
         return ScenarioError(lineNo,
-                             std::string(spec->name) + " expects " +
-                                 (spec->usage.empty() ? "no arguments" : std::string(spec->usage)));
+                             std::string(form->name) + " expects " +
+                                 (form->usage.empty() ? "no arguments" : std::string(form->usage)));
     };
     std::size_t t = first;
-    for (ArgKind kind : spec->args) {
+    for (ArgKind kind : form->args) {
         if (kind == ArgKind::Regex || kind == ArgKind::Json || kind == ArgKind::Rest) {
             if (t >= tokens.size()) throw usageError();
             std::string rest(line.substr(tokens[t].start, end - tokens[t].start));
-            checkArg(kind, rest, lineNo, spec->name);
+            checkArg(kind, rest, lineNo, form->name);
             cmd.args.push_back(rest);
             t = tokens.size();
         } else if (kind == ArgKind::Frames) {
             for (; t < tokens.size(); ++t) {
-                checkArg(kind, tokens[t].raw, lineNo, spec->name);
+                checkArg(kind, tokens[t].raw, lineNo, form->name);
                 cmd.args.push_back(tokens[t].raw);
             }
         } else if (t >= tokens.size()) {
@@ -161,7 +161,7 @@ Command parseCommand(const std::vector<Token>& tokens, std::string_view line, st
         } else {
             std::string value =
                 kind == ArgKind::Text ? unquote(tokens[t].raw, lineNo) : tokens[t].raw;
-            if (kind != ArgKind::Text) checkArg(kind, value, lineNo, spec->name);
+            if (kind != ArgKind::Text) checkArg(kind, value, lineNo, form->name);
             cmd.args.push_back(std::move(value));
             ++t;
         }
@@ -172,7 +172,7 @@ Command parseCommand(const std::vector<Token>& tokens, std::string_view line, st
 
 }  // namespace
 
-Script parseScript(std::string_view text, std::span<const CommandSpec> specs) {
+Script parseScript(std::string_view text, std::span<const CommandForm> forms) {
     Script script;
     int lineNo = 0;
     bool first = true;
@@ -208,18 +208,18 @@ Script parseScript(std::string_view text, std::span<const CommandSpec> specs) {
             continue;
         }
         first = false;
-        script.commands.push_back(parseCommand(tokens, line, end, lineNo, specs));
+        script.commands.push_back(parseCommand(tokens, line, end, lineNo, forms));
     }
     return script;
 }
 
-Script loadScript(const std::filesystem::path& file, std::span<const CommandSpec> specs) {
+Script loadScript(const std::filesystem::path& file, std::span<const CommandForm> forms) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScenarioError(0, "cannot read the scenario " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw ScenarioError(0, "cannot read the scenario " + file.string());
-    return parseScript(text.str(), specs);
+    return parseScript(text.str(), forms);
 }
 
 }  // namespace lark

@@ -37,7 +37,7 @@ enum class ArgKind {
     Rest,       // the rest of the line, not empty
 };
 
-struct CommandSpec {
+struct CommandForm {
     std::string_view name;   // one word, or two ("expect frame")
     std::string_view usage;  // the arguments as a reader sees them: "NAME F"
     std::vector<ArgKind> args;
@@ -57,11 +57,11 @@ struct Script {
     std::vector<Command> commands;
 };
 
-// Parses a scenario against `specs`. A first command `package NAME` or
+// Parses a scenario against `forms`. A first command `package NAME` or
 // `launcher` names what to run; anywhere else they are errors. Throws
 // ScenarioError with the line number.
-Script parseScript(std::string_view text, std::span<const CommandSpec> specs);
+Script parseScript(std::string_view text, std::span<const CommandForm> forms);
 // Reads and parses a file; a missing or unreadable file is a ScenarioError at line 0.
-Script loadScript(const std::filesystem::path& file, std::span<const CommandSpec> specs);
+Script loadScript(const std::filesystem::path& file, std::span<const CommandForm> forms);
 
 }  // namespace lark
