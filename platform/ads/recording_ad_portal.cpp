@@ -36,6 +36,10 @@ class RecordingClient : public AdPortalClient {
 RecordingAdPortal::RecordingAdPortal() : state_(std::make_shared<State>()) {}
 
 std::unique_ptr<AdPortalClient> RecordingAdPortal::createClient(AdPortalRecord record) {
+    // The portal outlives the packages it serves; even a weak reference to a
+    // package's root would keep a control block whose code goes when the
+    // package's library is unloaded.
+    record.root.reset();
     state_->clients.push_back(std::move(record));
     return std::make_unique<RecordingClient>(state_);
 }

@@ -17,6 +17,7 @@ class RecordingAdPortal : public AdPortal {
 
     int bannerRequests() const;
     const std::vector<BannerRecord>& requests() const;
+    // The records the clients were made with, without their roots.
     const std::vector<AdPortalRecord>& clients() const;
     // Runs the handler for `notice` of every client still alive.
     void notify(PortalNotice notice);

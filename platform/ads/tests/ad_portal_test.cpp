@@ -85,6 +85,9 @@ TEST_F(Portal, TheRecordingPortalCountsRequestsOfEveryClient) {
     recording->notify(PortalNotice::ApiNotLoaded);
     EXPECT_EQ(recording->bannerRequests(), 3);
     EXPECT_EQ(recording->clients().size(), 2u);
+    // The root lives on, but the portal keeps no reference to it.
+    EXPECT_EQ(recording->clients()[0].gid, kGid);
+    EXPECT_TRUE(recording->clients()[0].root.expired());
     EXPECT_EQ(received, 1);
     setAdPortal(old);
     EXPECT_EQ(dynamic_cast<RecordingAdPortal*>(&adPortal()), nullptr);
