@@ -236,7 +236,12 @@ class gamecontainer : public MovieClip {
     // --- Puzzle-view shell -----------------------------------------------------------
     void puzzleViewHandler(const PuzzleViewRow& row);
     void startpuzz(const PuzzleViewRow& row);
-    void puzzleSolved(const PuzzleViewRow& row);   // a puzzle's own solve path
+    void puzzleSolved(const PuzzleViewRow& row);  // a puzzle's own solve path
+    // The solve path of the puzzle view `label` (a view the tables lack: nothing).
+    void puzzleSolved(std::string_view label);
+    // The move lock: pointer input of the whole container off while a puzzle
+    // move animates; apart from the input lock of the scene timeline.
+    void moveLock(bool on);
     void puzzle1Solved(const PuzzleViewRow& row);  // by the skip
     void hintfun(const PuzzleViewRow& row);
     void resetfun(const PuzzleViewRow& row);

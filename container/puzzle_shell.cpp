@@ -133,6 +133,16 @@ void gamecontainer::puzzle1Solved(const PuzzleViewRow& row) {
     solveAndReturn(*this, row);
 }
 
+void gamecontainer::puzzleSolved(std::string_view label) {
+    for (const auto& row : tables_.puzzles)
+        if (row.label == label) return puzzleSolved(row);
+}
+
+void gamecontainer::moveLock(bool on) {
+    setMouseEnabled(!on);
+    setMouseChildren(!on);
+}
+
 void gamecontainer::puzzleSolved(const PuzzleViewRow& row) {
     if (row.solveDelayMs <= 0) return solveAndReturn(*this, row);
     const PuzzleViewRow* r = &row;

@@ -206,15 +206,11 @@ void KnightPuzzle::puzz61checkans() {
     arm(false);
     auto g = game();
     if (!g) return;
-    for (const auto& row : g->tables().puzzles)
-        if (row.clip == kClip) return g->puzzleSolved(row);
+    g->puzzleSolved(kLabel);
 }
 
 void KnightPuzzle::moveLock(bool on) {
-    if (auto g = game()) {
-        g->setMouseEnabled(!on);
-        g->setMouseChildren(!on);
-    }
+    if (auto g = game()) g->moveLock(on);
 }
 
 void addKnightPuzzle(larkmoor::GameTables& t) {

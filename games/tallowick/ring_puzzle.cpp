@@ -33,8 +33,7 @@ lark::MovieClipPtr RingPuzzle::tile(int number) const {
 }
 
 void RingPuzzle::moveLock(bool on) {
-    game_->setMouseEnabled(!on);
-    game_->setMouseChildren(!on);
+    game_->moveLock(on);
 }
 
 lark::Slot<> RingPuzzle::step(std::string name, void (RingPuzzle::*method)()) {
@@ -176,8 +175,7 @@ void RingPuzzle::puzz63checkfun() {
         t->setHandCursor(false);
         t->removeEventListener(lark::EventType::Click, kClickKey);
     }
-    for (const auto& row : game_->tables().puzzles)
-        if (row.label == kView) game_->puzzleSolved(row);
+    game_->puzzleSolved(kView);
 }
 
 void addRingPuzzle(larkmoor::GameTables& t) {

@@ -83,8 +83,7 @@ void WeightedSumPuzzle::z62checkans(gamecontainer& game) {
         if (!d || d->currentFrame() != puzzle62z62finarr[k]) return;
     }
     z62Listen(game, "remove");
-    for (const auto& row : game.tables().puzzles)
-        if (row.label == kView) return game.puzzleSolved(row);
+    game.puzzleSolved(kView);
 }
 
 MovieClipPtr WeightedSumPuzzle::board(gamecontainer& game) {
