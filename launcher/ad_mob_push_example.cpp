@@ -8,6 +8,7 @@
 #include "core/trace.h"
 #include "launcher/data.h"
 #include "launcher/launcher_settings.h"
+#include "launcher/symbol3_1.h"
 #include "sound/sound.h"
 
 namespace larkmoor {
@@ -34,6 +35,10 @@ void AdMobPushExample::constructed() {
     stage.addEventListener(EventType::Deactivate,
                            lark::slot<const lark::Event&>(this, &AdMobPushExample::deactfun));
     AdMobExample1();
+}
+
+std::shared_ptr<Symbol3_1> AdMobPushExample::gameMc() const {
+    return child<Symbol3_1>("gameMc");
 }
 
 void AdMobPushExample::setIdle(lark::IdleMode mode) {

@@ -14,6 +14,8 @@
 
 namespace larkmoor {
 
+class Symbol3_1;
+
 // What the shell asks of the machine it runs on; a headless run records it.
 struct ShellServices {
     std::function<void(lark::IdleMode)> setIdleMode;
@@ -40,6 +42,7 @@ class AdMobPushExample : public lark::MovieClip {
     void preloadInterstitialAd();
     void showPendingInterstitial();
 
+    std::shared_ptr<Symbol3_1> gameMc() const;
     lark::MovieClipPtr pauseMclip() const { return child<lark::MovieClip>("pauseMclip"); }
     lark::MovieClipPtr waitMc() const { return child<lark::MovieClip>("waitMc"); }
 

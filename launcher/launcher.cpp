@@ -7,6 +7,7 @@
 #include "assets/loader.h"
 #include "core/stage.h"
 #include "launcher/ad_clips.h"
+#include "launcher/symbol3_1.h"
 
 namespace larkmoor {
 
@@ -41,6 +42,10 @@ Launcher::Launcher(lark::Engine& engine, LauncherOptions options)
     library_.registerClass("AdMobPushExample", [services](std::shared_ptr<const lark::Symbol> s) {
         return std::make_shared<AdMobPushExample>(std::move(s), services);
     });
+    library_.registerClass("Symbol3_1",
+                           [packages = options_.packages](std::shared_ptr<const lark::Symbol> s) {
+                               return std::make_shared<Symbol3_1>(std::move(s), packages);
+                           });
     library_.registerClass("Symbol1copy10_30", plain<Symbol1copy10_30>());
     library_.registerClass("Symbol226copy2_27", plain<Symbol226copy2_27>());
 
@@ -56,6 +61,7 @@ Launcher::~Launcher() {
 
 void Launcher::close() {
     if (!shell_) return;
+    if (auto menu = shell_->gameMc()) menu->unloadAll();
     if (auto* stage = shell_->stage()) stage->removeChild(shell_.get());
     shell_.reset();
 }

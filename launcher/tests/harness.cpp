@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "launcher/data.h"
 #include "player/name_lookup.h"
 #include "player/pointer_aim.h"
@@ -18,7 +21,17 @@ void CountingNetwork::onShowPendingInterstitial() {
     SimulatedAdNetwork::onShowPendingInterstitial();
 }
 
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.ends_with("/" + name + ".so")) return true;
+    return false;
+}
+
 LauncherRig::LauncherRig(Ads ads, std::array<std::string, 3> packages) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) previousData_ = old;
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     auto clock = std::make_unique<lark::VirtualClock>();
     clock_ = clock.get();
     engine_ = std::make_unique<lark::Engine>(std::move(clock));
@@ -46,6 +59,10 @@ LauncherRig::~LauncherRig() {
     lark::setAdNetwork(previousNetwork_);
     network_.reset();
     engine_.reset();
+    if (previousData_.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", previousData_.c_str(), 1);
 }
 
 void LauncherRig::click(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "ads/simulated_ad_network.h"
 #include "core/engine.h"
+#include "core/tests/temp_dir.h"
 #include "core/tests/trace_capture.h"
 #include "launcher/ad_mob_push_example.h"
 #include "launcher/launcher.h"
@@ -37,6 +38,9 @@ class CountingNetwork : public lark::SimulatedAdNetwork {
 
 enum class Ads { Unsupported, Supported, Refusing };
 
+// Whether the library of the package `name` is mapped into this program.
+bool mapped(const std::string& name);
+
 class LauncherRig {
   public:
     explicit LauncherRig(Ads ads = Ads::Supported,
@@ -55,6 +59,8 @@ class LauncherRig {
     void stall(double ms);
     int pauseFrame() { return shell().pauseMclip()->currentFrame(); }
 
+    // The save stores live here for the rig's life.
+    lark::testing::TempDir data;
     lark::testing::TraceCapture traces;
     std::vector<lark::IdleMode> idle;
     int landscapes = 0;
@@ -65,6 +71,7 @@ class LauncherRig {
         std::make_shared<lark::RecordingPageOpener>();
 
   private:
+    std::string previousData_;
     lark::VirtualClock* clock_ = nullptr;
     std::unique_ptr<lark::Engine> engine_;
     std::shared_ptr<CountingNetwork> network_;
