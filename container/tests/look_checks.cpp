@@ -302,10 +302,10 @@ void inLanguage(const DisplayObjectPtr& root, std::string_view language) {
     });
 }
 
-void startPackage(Harness& h, const LookPackage& package, std::string_view language) {
+void startPackage(Harness& h, const PackageUnderTest& package, std::string_view language) {
     std::vector<lark::AssetError> errors;
     std::vector<lark::AssetBundle> bundles;
-    for (const auto& dir : package.assetFolders)
+    for (const auto& dir : package.assets)
         bundles.push_back(lark::readAssetFolder(dir, errors));
     if (!errors.empty()) throw std::runtime_error(errors.front().text());
     h.context->loadAssets(bundles);
@@ -316,7 +316,7 @@ void startPackage(Harness& h, const LookPackage& package, std::string_view langu
 
 }  // namespace
 
-std::vector<std::string> lookFaults(const LookPackage& package, LookCheck check) {
+std::vector<std::string> lookFaults(const PackageUnderTest& package, LookCheck check) {
     std::vector<std::string> faults;
     const SceneCheck run = checkOf(check);
     for (std::string_view language : lark::kLanguageNames) {
@@ -326,8 +326,8 @@ std::vector<std::string> lookFaults(const LookPackage& package, LookCheck check)
         // The like-us panel stands over the first scene until it is closed.
         inLanguage(h.game, language);
         if (auto likeUs = h.game->sceneChild("Fbmc"); likeUs && shown(*likeUs)) {
-            run(Where{package.package, h.game->gameMc->currentLabel(), language, "like-us panel"},
-                h, faults);
+            run(Where{package.name, h.game->gameMc->currentLabel(), language, "like-us panel"}, h,
+                faults);
             h.game->closefun(lark::Event{});
         }
         for (const std::string& label : t.labels) {
@@ -335,7 +335,7 @@ std::vector<std::string> lookFaults(const LookPackage& package, LookCheck check)
             h.engine->advance(50);  // a frame: the scene's clips run their first scripts
             inLanguage(h.game, language);
             if (h.game->gameMc->currentLabel() != label) continue;
-            Where w{package.package, label, language, ""};
+            Where w{package.name, label, language, ""};
             run(w, h, faults);
             for (const PuzzleViewRow& p : t.puzzles) {
                 if (p.label != label) continue;

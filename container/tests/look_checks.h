@@ -5,25 +5,16 @@
 // other and of texts. Each fault names the package, scene, language and object.
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "container/game_tables.h"
+#include "container/tests/row_checks.h"
 
 namespace larkmoor::testing {
-
-// A package as the checks load it: its asset folders and its rows.
-struct LookPackage {
-    std::string package;                              // "G1"
-    std::vector<std::filesystem::path> assetFolders;  // the container's and its own
-    std::function<GameTables()> tables;
-};
 
 enum class LookCheck { Texts, Items, Controls };
 
 // Every fault of one kind, over every label of the package in all 20 languages.
-std::vector<std::string> lookFaults(const LookPackage& package, LookCheck check);
+std::vector<std::string> lookFaults(const PackageUnderTest& package, LookCheck check);
 
 }  // namespace larkmoor::testing
