@@ -71,17 +71,18 @@ TEST(TallowickLibrary, CloseupsCarryWhatTheirPatternsAddress) {
             ASSERT_TRUE(row) << name;
             auto clip = at->child<MovieClip>(name);
             ASSERT_TRUE(clip) << c.label << ": " << name;
-            switch (row->kind) {
+            switch (row->kind()) {
                 case ClipKind::DialLock: {
+                    auto* part = row->as<larkmoor::DialLockPart>();
                     auto lock = at->child<MovieClip>("lock1");
                     ASSERT_TRUE(lock) << c.label;
                     EXPECT_EQ(lock->totalFrames(), 2);
                     EXPECT_GT(clip->frameOfLabel("a1"), 0) << name;
-                    for (int d = 1; d <= row->dials; ++d) {
+                    for (int d = 1; d <= part->dials(); ++d) {
                         auto dial = clip->child<MovieClip>("q" + std::to_string(d));
                         ASSERT_TRUE(dial) << name << ".q" << d;
                         // A dial shows frames 1 to F - 1.
-                        EXPECT_GT(dial->totalFrames(), row->answers[d]) << name << ".q" << d;
+                        EXPECT_GT(dial->totalFrames(), part->answers[d]) << name << ".q" << d;
                     }
                     break;
                 }
@@ -89,11 +90,12 @@ TEST(TallowickLibrary, CloseupsCarryWhatTheirPatternsAddress) {
                     EXPECT_GT(clip->frameOfLabel("a1"), 0) << name;
                     break;
                 case ClipKind::TapSequence: {
+                    auto* part = row->as<larkmoor::TapSequencePart>();
                     auto bar = at->child<MovieClip>("loadMc1");
                     ASSERT_TRUE(bar) << c.label;
-                    EXPECT_EQ(bar->totalFrames(), 2 * (static_cast<int>(row->sequence.size()) - 1))
+                    EXPECT_EQ(bar->totalFrames(), 2 * (static_cast<int>(part->sequence.size()) - 1))
                         << c.label;
-                    for (int b = 1; b <= row->buttons; ++b) {
+                    for (int b = 1; b <= part->buttons; ++b) {
                         auto button = clip->child<MovieClip>("q" + std::to_string(b));
                         ASSERT_TRUE(button) << name << ".q" << b;
                         EXPECT_EQ(button->totalFrames(), 2) << "a lit frame";
@@ -103,7 +105,8 @@ TEST(TallowickLibrary, CloseupsCarryWhatTheirPatternsAddress) {
                 }
                 case ClipKind::SetDrop:
                     EXPECT_GE(clip->totalFrames(), 4) << "frame 3 and the last carry two scripts";
-                    for (std::size_t p = 1; p <= row->partKeys.size(); ++p)
+                    for (std::size_t p = 1; p <= row->as<larkmoor::SetDropPart>()->items.size();
+                         ++p)
                         EXPECT_TRUE(clip->getChildByName("i" + std::to_string(p))) << name << p;
                     break;
                 default:

@@ -41,8 +41,11 @@ TEST(TallowickTables, RowsReferToListedLabelsKeysAndClips) {
     std::set<std::string> clips;
     for (const auto& c : t.clips) {
         EXPECT_TRUE(clips.insert(c.clip).second) << "clip twice: " << c.clip;
-        for (const std::string* k : {&c.key, &c.clueKey})
-            EXPECT_TRUE(k->empty() || listed(t.keys, *k)) << c.clip << " " << *k;
+        std::string clue;
+        if (auto* lock = c.as<larkmoor::DialLockPart>()) clue = lock->clueKey;
+        if (auto* tap = c.as<larkmoor::TapSequencePart>()) clue = tap->clueKey;
+        for (const std::string& k : {c.key, clue})
+            EXPECT_TRUE(k.empty() || listed(t.keys, k)) << c.clip << " " << k;
         for (const auto& o : c.offers)
             EXPECT_TRUE(listed(t.keys, o.key)) << c.clip;
     }
