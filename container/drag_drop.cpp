@@ -8,10 +8,6 @@ namespace larkmoor {
 namespace {
 constexpr double kSetStartDelayMs = 10;
 
-std::string hitKey(int item) {
-    return "i" + std::to_string(item) + "_hit";
-}
-
 // Inner views are told apart by their first four characters, place by place:
 // a label sharing any of them with "iner" counts as one.
 bool inInnerView(const std::string& label) {

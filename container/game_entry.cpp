@@ -19,11 +19,11 @@ lark::DisplayObjectPtr findNamed(const lark::Container& root, std::string_view n
     return nullptr;
 }
 
-struct ClipPart {
+struct HudClip {
     const char* name;
     MovieClipPtr Hud::*field;
 };
-constexpr ClipPart kClipParts[] = {
+constexpr HudClip kHudClips[] = {
     {"Larkmoorbtn", &Hud::Larkmoorbtn},
     {"mcNewGameInfo", &Hud::mcNewGameInfo},
     {"bar", &Hud::bar},
@@ -93,7 +93,7 @@ void addAt(const MovieClipPtr& holder, const lark::DisplayObjectPtr& child, doub
 void gamecontainer::bindHud() {
     hud = Hud{};
     if (!mcGamePlayUI) return;
-    for (const ClipPart& p : kClipParts)
+    for (const HudClip& p : kHudClips)
         hud.*p.field = std::dynamic_pointer_cast<MovieClip>(findNamed(*mcGamePlayUI, p.name));
     for (const TextPart& p : kTextParts)
         hud.*p.field = std::dynamic_pointer_cast<lark::TextField>(findNamed(*mcGamePlayUI, p.name));
@@ -101,7 +101,7 @@ void gamecontainer::bindHud() {
     for (int n = 1; n <= kSlots && hud.mcContainer; ++n)
         hud.slot[n] = hud.mcContainer->child<MovieClip>("i" + std::to_string(n));
     if (!gameMc) return;
-    for (const ClipPart& p : kClipParts)
+    for (const HudClip& p : kHudClips)
         if (hud.*p.field) gameMc->registerName(p.name, hud.*p.field);
     for (const TextPart& p : kTextParts)
         if (hud.*p.field) gameMc->registerName(p.name, hud.*p.field);

@@ -216,6 +216,8 @@ class gamecontainer : public MovieClip {
     void bindClip(const MovieClipPtr& clip, const ClipRow& row, bool roomCopy);
     void startScript(MovieClip& clip, const ClipRow& row);
     void handoverScript(MovieClip& clip, const ClipRow& row);
+    // Frame 3 of an in-room copy in a game whose copies only wait there.
+    void roomCopyHandoverScript(MovieClip& clip, const ClipRow& row);
     void endScript(MovieClip& clip, const ClipRow& row);
     void offer(MovieClip& clip, const Offer& offer, int which);
     const ClipRow* clipRow(std::string_view clip) const;
@@ -227,9 +229,9 @@ class gamecontainer : public MovieClip {
     bool passes(const KeyTest& test) const;
 
     // --- Tap sequences -------------------------------------------------------------
-    void tapStart(MovieClip& clip, const ClipRow& row);
-    void tapPress(MovieClip& clip, const ClipRow& row, int button);
-    void tapCheck(MovieClip& clip, const ClipRow& row);
+    void tapStart(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap);
+    void tapPress(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap, int button);
+    void tapCheck(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap);
     // The progress bar `loadMc1` of a tap-sequence close-up: full when solved.
     void tapBar(const ClipRow& row);
 

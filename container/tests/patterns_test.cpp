@@ -249,9 +249,7 @@ TEST_F(PatternTest, ASetThatEndsTheGameEndsItAgainOnResume) {
     GameTables t = patternTables();
     for (auto& c : t.clips) {
         if (c.clip != "zm12_mc") continue;
-        c.handover.reset();
-        c.offers.clear();
-        c.endingTrigger = true;
+        c = setDrop("zm12_mc", 12, {33, 34}).endingTheGame();
     }
     start(std::move(t));
     g().setKey("puzzle12", 1);
