@@ -218,6 +218,10 @@ void gamecontainer::mouseOut(const Event&) {
 }
 
 void gamecontainer::ScrollbarContentExampleView() {
+    // A new control's thumb starts at the top, and so does the column, whatever
+    // an earlier entry left it at.
+    context_.cancelTween(columnScroll_);
+    if (hud.mcContainer) hud.mcContainer->setY(0);
     mcScrollbar = std::make_shared<lark::ScrollControl>();
     if (gameMc) gameMc->addChild(mcScrollbar);
     mcScrollbar->bind(hud._mcScrollbar, lark::Slot<double>("update", weak_from_this(),
@@ -227,8 +231,8 @@ void gamecontainer::ScrollbarContentExampleView() {
 void gamecontainer::update(double fraction) {
     if (!hud.mcContainer) return;
     double target = -std::floor((hud.mcContainer->height() - kScrollViewHeight) * fraction + 0.5);
-    context_.tweenTo(hud.mcContainer, lark::TweenProperty::Y, target, kScrollSeconds,
-                     lark::Easing::ExponentialOut);
+    columnScroll_ = context_.tweenTo(hud.mcContainer, lark::TweenProperty::Y, target,
+                                     kScrollSeconds, lark::Easing::ExponentialOut);
 }
 
 }  // namespace larkmoor

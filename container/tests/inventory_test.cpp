@@ -237,6 +237,25 @@ TEST_F(Inventory, ScrollingTweensTheColumnAndANewPositionTakesOverFromWhereItSta
     EXPECT_DOUBLE_EQ(column->y(), 0);
 }
 
+TEST_F(Inventory, AfterPlayAgainTheColumnStartsAtTheTopWithTheThumb) {
+    enter();
+    auto column = g().hud.mcContainer;
+    column->setScaleY(900 / column->height());
+    for (bool settled : {true, false}) {
+        g().update(1);
+        h.engine->advance(settled ? 600 : 100);  // scrolled, or still scrolling
+        ASSERT_LT(column->y(), -50);
+        g().removel();
+        g().resets();
+        g().sharedobj.clear();
+        g().goLabel("main2");
+        g().goLabel("game");
+        h.engine->advance(600);
+        EXPECT_EQ(g().mcScrollbar->position(), 0);
+        EXPECT_DOUBLE_EQ(column->y(), 0) << (settled ? "settled" : "still scrolling");
+    }
+}
+
 TEST_F(Inventory, TheScrollbarDrivesTheColumn) {
     enter();
     auto travel = g().mcScrollbar->thumbTravel();
