@@ -226,6 +226,8 @@ void gamecontainer::ScrollbarContentExampleView() {
     if (gameMc) gameMc->addChild(mcScrollbar);
     mcScrollbar->bind(hud._mcScrollbar, lark::Slot<double>("update", weak_from_this(),
                                                            [this](double f) { update(f); }));
+    // The wheel over the column scrolls it through the control, as a drag does.
+    mcScrollbar->scrollWith(hud.mcContent);
 }
 
 void gamecontainer::update(double fraction) {
