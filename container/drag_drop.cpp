@@ -56,7 +56,7 @@ void gamecontainer::upFun(const Event&) {
     for (const DropRule& rule : tables_.drops) {
         if (rule.label != label || held != "i" + std::to_string(rule.item)) continue;
         if (key(hitKey(rule.item)) != 0) continue;
-        MovieClipPtr target = sceneClip(rule.target);
+        MovieClipPtr target = sceneOrRegisteredClip(rule.target);
         if (!target || target->currentFrame() != rule.restFrame) continue;
         if (!target->hitTestObject(*slot)) continue;
 

@@ -41,10 +41,10 @@ const ClipRow* gamecontainer::namedRow(std::string_view name) const {
 }
 
 void gamecontainer::bindNamed(const ClipRow& row, bool roomCopy) {
-    bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(row.clip)), row, roomCopy);
+    bindClip(std::dynamic_pointer_cast<MovieClip>(ownSceneChild(row.clip)), row, roomCopy);
 }
 
-lark::DisplayObjectPtr gamecontainer::sceneChild(std::string_view name) const {
+lark::DisplayObjectPtr gamecontainer::ownSceneChild(std::string_view name) const {
     return gameMc ? ownChild(*gameMc, name) : nullptr;
 }
 
@@ -71,7 +71,7 @@ void gamecontainer::roomHandler(const RoomRow& room) {
     for (const HideRule& rule : room.hides) {
         if (!allPass(*this, rule.when)) continue;
         for (const auto& name : rule.names)
-            if (auto o = sceneChild(name)) o->setVisible(false);
+            if (auto o = ownSceneChild(name)) o->setVisible(false);
     }
 }
 
@@ -80,8 +80,8 @@ void gamecontainer::closeupHandler(const CloseupRow& row) {
     backFrame = row.backFrame;
     switch (row.kind) {
         case CloseupKind::Pickup: {
-            auto obj =
-                std::dynamic_pointer_cast<MovieClip>(sceneChild("obj" + std::to_string(row.item)));
+            auto obj = std::dynamic_pointer_cast<MovieClip>(
+                ownSceneChild("obj" + std::to_string(row.item)));
             const std::string taken = itemKey(row.item);
             if (!obj) break;
             if (key(taken) >= 1)
@@ -100,7 +100,7 @@ void gamecontainer::closeupHandler(const CloseupRow& row) {
                 const ClipRow* clip = namedRow(name);
                 if (!clip) continue;
                 if (clip->kind() == ClipKind::DialLock)
-                    if (auto button = std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")))
+                    if (auto button = std::dynamic_pointer_cast<MovieClip>(ownSceneChild("lock1")))
                         button->gotoAndStop(1);
                 if (clip->kind() == ClipKind::TapSequence) tapBar(*clip);
                 bindNamed(*clip, false);
@@ -118,9 +118,9 @@ void gamecontainer::innerHandler(const InnerRow& row) {
     for (const ShowRule& show : row.shows) {
         lark::DisplayObjectPtr picture;
         if (show.within.empty()) {
-            picture = sceneChild(show.name);
+            picture = ownSceneChild(show.name);
         } else if (auto holder =
-                       std::dynamic_pointer_cast<lark::Container>(sceneChild(show.within))) {
+                       std::dynamic_pointer_cast<lark::Container>(ownSceneChild(show.within))) {
             picture = ownChild(*holder, show.name);
         }
         if (picture) picture->setVisible(passes(show.when));
@@ -173,7 +173,8 @@ void gamecontainer::startScript(MovieClip& clip, const ClipRow& row) {
             key(lock->clueKey) == 0)
             setKey(lock->clueKey, 1);
         openLock(selfOf(clip), lock->dials(), row.key, lock->answers, lock->clueKey, "a1", "q",
-                 "slide", std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")), key(row.key));
+                 "slide", std::dynamic_pointer_cast<MovieClip>(ownSceneChild("lock1")),
+                 key(row.key));
     } else if (row.as<ClickOpenPart>()) {
         if (solved)
             clip.gotoAndStop(last);

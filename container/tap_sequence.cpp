@@ -12,7 +12,7 @@ MovieClipPtr button(const MovieClip& clip, int n) {
 }
 
 MovieClipPtr progressBar(const gamecontainer& game) {
-    return std::dynamic_pointer_cast<MovieClip>(game.sceneChild("loadMc1"));
+    return std::dynamic_pointer_cast<MovieClip>(game.ownSceneChild("loadMc1"));
 }
 }  // namespace
 

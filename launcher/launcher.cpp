@@ -7,6 +7,7 @@
 #include "assets/loader.h"
 #include "core/stage.h"
 #include "launcher/ad_clips.h"
+#include "launcher/logo_links.h"
 #include "launcher/symbol3_1.h"
 
 namespace larkmoor {
@@ -48,6 +49,9 @@ Launcher::Launcher(lark::Engine& engine, LauncherOptions options)
                            });
     library_.registerClass("Symbol1copy10_30", plain<Symbol1copy10_30>());
     library_.registerClass("Symbol226copy2_27", plain<Symbol226copy2_27>());
+    library_.registerClass("Symbol1copy3_24", plain<Symbol1copy3_24>());
+    library_.registerClass("Symbol1copy4_2", plain<Symbol1copy4_2>());
+    library_.registerClass("Symbol4_17", plain<Symbol4_17>());
 
     shell_ = std::dynamic_pointer_cast<AdMobPushExample>(library_.createClip("AdMobPushExample"));
     if (!shell_) throw std::runtime_error("the launcher's library has no AdMobPushExample");

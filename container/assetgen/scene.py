@@ -14,6 +14,9 @@ from .items import item
 from .library import place
 
 PLATE = 150
+# A pick-up's item in its room, and the outlined place around it that is its hotspot.
+PICK_SCALE = 0.45
+PICK_SPOT = 72
 STAGE = {"width": 1280, "height": 800, "background": "#000000", "frameRate": 24}
 
 
@@ -21,6 +24,13 @@ def hotspot_symbol(lib, kind, w, h):
     name = lib.own(f"Hot_{kind}_{w}x{h}")
     if name not in lib.symbols:
         lib.add(name, {"content": halo(w, h) + draw(kind, w, h)})
+    return name
+
+
+def pickup_spot_symbol(lib):
+    name = lib.own("PickSpot")
+    if name not in lib.symbols:
+        lib.add(name, {"content": halo(PICK_SPOT, PICK_SPOT)})
     return name
 
 
@@ -62,11 +72,19 @@ class Rooms:
     def hotspot(self, f, label, kind, x, y, w=PLATE, h=PLATE):
         lib = self.lib
         self.kinds[label] = (kind, w, h)
-        lib.scene.append(place(hotspot_symbol(lib, kind, w, h), label, x, y, frames=f, hand=True))
         if label in self.pickups:
+            # The furniture is room art; the hotspot is the item's place on it,
+            # outlined, so hiding the hotspot and the item leaves the furniture.
+            lib.scene.append(place(furniture_symbol(lib, kind, w, h), None, x, y, frames=f, inert=True))
             sx, sy = self.rest[kind]
-            lib.scene.append(item(lib, self.pickups[label], x=x + w * sx, y=y + h * sy, scale=0.45,
-                                  hand=False, frames=f, mouseEnabled=False, mouseChildren=False))
+            cx, cy = x + w * sx, y + h * sy
+            half = PICK_SPOT / 2
+            lib.scene.append(place(pickup_spot_symbol(lib), label, cx - half, cy - half, frames=f,
+                                   hand=True))
+            lib.scene.append(item(lib, self.pickups[label], x=cx, y=cy, scale=PICK_SCALE, hand=False,
+                                  frames=f, mouseEnabled=False, mouseChildren=False))
+            return
+        lib.scene.append(place(hotspot_symbol(lib, kind, w, h), label, x, y, frames=f, hand=True))
         if label in self.animated and kind == "plate":
             clip = self.animated[label]
             k = (PLATE - 14) / CLIP
@@ -112,10 +130,11 @@ def animated_closeups(lib, animated, locks, taps):
         lib.scene.append(place(progress_symbol(lib, frames), "loadMc1", 335, 590, frames=lib.frame[label]))
 
 
-# The shell's controls stand in a column beside each board: at the right, or at
-# the left where the board fills the right.
-SHELL = {"right": {"hint_btn": (1050, 100), "reset_btn": (1050, 190), "skip_btn": (955, 280)},
-         "left": {"hint_btn": (96, 100), "reset_btn": (96, 190), "skip_btn": (0, 280)}}
+# The shell's controls stand in a column beside each board, inside the view
+# frame: at the right, or at the left where the board fills the right (the skip
+# button a little smaller there, to stay clear of the board).
+SHELL = {"right": {"hint_btn": (1050, 100), "reset_btn": (1050, 190), "skip_btn": (940, 280)},
+         "left": {"hint_btn": (96, 100), "reset_btn": (96, 190), "skip_btn": (14, 280, 0.9)}}
 
 
 def puzzle_views(lib, out, files, sides):
@@ -141,10 +160,12 @@ def puzzle_views(lib, out, files, sides):
     for label in files:
         at = SHELL[sides[label]]
         f = lib.frame[label]
+        skip_x, skip_y, *skip_scale = at["skip_btn"]
         lib.scene += [place(hint_symbol.get(label, "fgameHintBtn"), "hint_btn", *at["hint_btn"], frames=f,
                             hand=True),
                       place("fgameResetBtn", "reset_btn", *at["reset_btn"], frames=f, hand=True),
-                      place("fgameBtnSkip", "skip_btn", *at["skip_btn"], frames=f, hand=True)]
+                      place("fgameBtnSkip", "skip_btn", skip_x, skip_y, frames=f, hand=True,
+                            scale=skip_scale[0] if skip_scale else None)]
 
 
 def inner_backdrop(lib, span):
@@ -194,7 +215,7 @@ def screens(lib, title, title_art, closeup_span, puzzle_span, inner_span, game_s
     ] + [place(sym, name, 20 + 66 * i, 730, frames=[fr["start"], fr["inst"]], hand=True)
          for i, (sym, name) in enumerate(HUD_LINKS)] + [
         place("fgameInnerClose", "closeBtn", 1000, 90, frames=inner_span, hand=True),
-        place("fgameBackArrow", "downbtn", 525, 676, frames=closeup_span, hand=True),
+        place("fgameBackArrow", "downbtn", 525, 672, frames=closeup_span, hand=True),
         place("fgameSkipPanel", "mcSkip", 345, 260, frames=puzzle_span),
         place(holder, "congUI", -80, frames=fr["cong"]),
         place("fgameMoreApps", "anMc", 940, 200, frames=fr["cong"]),

@@ -171,7 +171,7 @@ class PatternTest : public ::testing::Test {
         }
     }
     gamecontainer& g() { return *h.game; }
-    MovieClipPtr scene(const std::string& name) { return g().sceneClip(name); }
+    MovieClipPtr scene(const std::string& name) { return g().sceneOrRegisteredClip(name); }
     MovieClipPtr in(const std::string& clip, const std::string& name) {
         auto c = scene(clip);
         return c ? c->child<lark::MovieClip>(name) : nullptr;

@@ -154,6 +154,12 @@ struct CopyCase {
     int followUp;  // the follow-up key afterwards
 };
 
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const CopyCase& c, std::ostream* out) {
+    *out << (c.mode == RoomCopyHandover::RoomOnly ? "room only" : "real") << ", puzzle "
+         << c.solvedPuzzle;
+}
+
 class RoomCopyOfASet : public PatternTest, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(RoomCopyOfASet, RestsOnFrameThreeOrRunsTheHandOver) {

@@ -21,6 +21,11 @@ struct BrokenRows {
     const char* fault;  // a part of the fault it must raise
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const BrokenRows& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const BrokenRows kBroken[] = {
     {"PuzzleViewTwice", [](GameTables& t) { t.puzzles.push_back(t.puzzles.front()); },
      "two rows for label zoom61"},

@@ -29,7 +29,7 @@ bool mapped(const std::string& name) {
     return false;
 }
 
-LauncherRig::LauncherRig(Ads ads, std::array<std::string, 3> packages) {
+LauncherRig::LauncherRig(Ads ads, std::array<std::string, 3> packages, double loadMs) {
     if (const char* old = std::getenv("XDG_DATA_HOME")) previousData_ = old;
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     auto clock = std::make_unique<lark::VirtualClock>();
@@ -37,7 +37,7 @@ LauncherRig::LauncherRig(Ads ads, std::array<std::string, 3> packages) {
     engine_ = std::make_unique<lark::Engine>(std::move(clock));
     network_ = std::make_shared<CountingNetwork>(
         *engine_, lark::SimulatedAdNetwork::Options{.supported = ads != Ads::Unsupported,
-                                                    .loadDelayMs = 1000});
+                                                    .loadDelayMs = loadMs});
     network_->setRefusing(ads == Ads::Refusing);
     previousNetwork_ = lark::setAdNetwork(network_);
     previousSound_ = lark::setSoundBackend(sound);

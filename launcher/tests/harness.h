@@ -43,8 +43,10 @@ bool mapped(const std::string& name);
 
 class LauncherRig {
   public:
+    // `loadMs`: how long the simulated network takes to load an interstitial.
     explicit LauncherRig(Ads ads = Ads::Supported,
-                         std::array<std::string, 3> packages = {"G1", "G2", "G3"});
+                         std::array<std::string, 3> packages = {"G1", "G2", "G3"},
+                         double loadMs = 1000);
     ~LauncherRig();
 
     lark::Engine& engine() { return *engine_; }

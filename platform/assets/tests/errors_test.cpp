@@ -15,6 +15,11 @@ struct BadCase {
     std::vector<std::string> errors;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A file with the stage and the given symbols.
 std::string scene(const std::string& symbols) {
     return std::string("{") + testing::kStage + ", \"symbols\": " + symbols + "}";
