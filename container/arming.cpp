@@ -16,15 +16,17 @@ lark::Listener armedBy(gamecontainer& game, const char* key, Arming arming,
                           [&game, shared, handler](const Event&) { (game.*handler)(*shared); });
 }
 
-// Arming again replaces the clip's own registration rather than keeping the
-// first one (listeners of an equal key are not added twice).
-void rearm(const MovieClipPtr& control, lark::EventType type, lark::Listener listener) {
+// A scene clip armed with its own arming record: a pick-up offer, a lock
+// button or a click-open clip. Arming again replaces the clip's registration
+// rather than keeping the first one (listeners of an equal key are not added
+// twice). Disarming also takes the hand cursor away: the clip answers no more.
+void armClip(const MovieClipPtr& control, lark::EventType type, lark::Listener listener) {
     control->removeEventListener(type, listener.key());
     control->setHandCursor(true);
     control->addEventListener(type, std::move(listener));
 }
 
-void unarm(const MovieClipPtr& control, const char* key) {
+void disarmClip(const MovieClipPtr& control, const char* key) {
     control->setHandCursor(false);
     control->removeEventListener(lark::EventType::Click, key);
 }
@@ -60,16 +62,16 @@ void gamecontainer::openLock(const MovieClipPtr& lockClip, double dialCount,
         if (!d) continue;
         d->stop();
         if (lockButton)
-            arm(d, lark::EventType::Click, "clk_fun", &gamecontainer::clk_fun);
+            armControl(d, lark::EventType::Click, "clk_fun", &gamecontainer::clk_fun);
         else
-            unarm(d, "clk_fun");
+            disarmClip(d, "clk_fun");
     }
     if (!lockButton) return;
     lockButton->stop();
     DialLockArming lock{lockClip,  lockButton, dials, keyName, clueKey,
                         openLabel, dialPrefix, sound, answers, vstr1};
-    rearm(lockButton, lark::EventType::Click,
-          armedBy(*this, "checkfun_open", std::move(lock), &gamecontainer::checkfun_open));
+    armClip(lockButton, lark::EventType::Click,
+            armedBy(*this, "checkfun_open", std::move(lock), &gamecontainer::checkfun_open));
 }
 
 void gamecontainer::clk_fun(const Event& e) {
@@ -94,8 +96,8 @@ void gamecontainer::checkfun_open(const DialLockArming& lock) {
     if (!lock.clueKey.empty() && key(lock.clueKey) == 0) return;
 
     for (int i = 1; i <= lock.dials; ++i)
-        unarm(dial(clip, lock.prefix, i), "clk_fun");
-    unarm(button, "checkfun_open");
+        disarmClip(dial(clip, lock.prefix, i), "clk_fun");
+    disarmClip(button, "checkfun_open");
     if (!lock.sound.empty()) playsound(lock.sound);
     enablefalse();
     setKey(lock.key, lock.value);
@@ -112,7 +114,7 @@ void gamecontainer::Click_Movefun(const MovieClipPtr& clip, const std::string& k
     Clk_value = keyValue + 1;
     Clk_curLabel = label;
     Soundstr = sound;
-    rearm(
+    armClip(
         clip, lark::EventType::Click,
         armedBy(*this, "Movieclip_clk_fun", ClickOpenArming{clip, keyName, label, sound, Clk_value},
                 &gamecontainer::Movieclip_clk_fun));
@@ -148,10 +150,10 @@ void gamecontainer::armPickup(const MovieClipPtr& clip, int itemFrame, const std
     (second ? Object_vstr22 : Object_vstr) = keyName;
     (second ? Object_curfrm22 : Object_curfrm) = itemFrame;
     const char* handler = second ? "object_takenfunfalse22" : "object_takenfunfalse";
-    rearm(clip, lark::EventType::Click,
-          armedBy(*this, handler, PickupArming{clip, itemFrame, keyName, keyValue, handler},
-                  second ? &gamecontainer::object_takenfunfalse22
-                         : &gamecontainer::object_takenfunfalse));
+    armClip(clip, lark::EventType::Click,
+            armedBy(*this, handler, PickupArming{clip, itemFrame, keyName, keyValue, handler},
+                    second ? &gamecontainer::object_takenfunfalse22
+                           : &gamecontainer::object_takenfunfalse));
 }
 
 void gamecontainer::object_takenfunfalse(const PickupArming& offer) {

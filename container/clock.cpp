@@ -21,8 +21,8 @@ std::string gamecontainer::clockText(int seconds) {
 void gamecontainer::interaction() {
     id = context_.setInterval(kTickMs, lark::slot(this, &gamecontainer::timerfun));
     if (!savedGame() && hud.timeText) hud.timeText->setText("0:0");
-    arm(hud.btnMute, lark::EventType::Click, "soundActions", &gamecontainer::soundActions);
-    arm(hud.pausebut, lark::EventType::Press, "pauseGame", &gamecontainer::pauseGame);
+    armControl(hud.btnMute, lark::EventType::Click, "soundActions", &gamecontainer::soundActions);
+    armControl(hud.pausebut, lark::EventType::Press, "pauseGame", &gamecontainer::pauseGame);
 }
 
 void gamecontainer::timerfun() {
@@ -36,7 +36,7 @@ void gamecontainer::timerfun() {
 
 void gamecontainer::pauseGame(const Event&) {
     pausevar = true;
-    auto panel = sceneClip("pauseMc");
+    auto panel = sceneOrRegisteredClip("pauseMc");
     if (panel) {
         panel->gotoAndStop(2);
         if (panel->currentFrame() == 2)
@@ -44,8 +44,8 @@ void gamecontainer::pauseGame(const Event&) {
     }
     context_.stopAllSounds();
     if (!panel) return;
-    arm(panel->child<MovieClip>("MC"), lark::EventType::Click, "resetpause",
-        &gamecontainer::resetpause);
+    armControl(panel->child<MovieClip>("MC"), lark::EventType::Click, "resetpause",
+               &gamecontainer::resetpause);
     // The panel goes above everything in the scene, the HUD included, and a
     // cover under its art takes every press but the resume area's.
     if (!pauseCover && gameMc) {
@@ -62,10 +62,10 @@ void gamecontainer::pauseGame(const Event&) {
 }
 
 void gamecontainer::resetpause(const Event&) {
-    auto panel = sceneClip("pauseMc");
+    auto panel = sceneOrRegisteredClip("pauseMc");
     if (panel) {
         if (auto resume = panel->child<MovieClip>("resume1")) resume->gotoAndStop(1);
-        disarm(panel->child<MovieClip>("MC"), lark::EventType::Click, "resetpause");
+        disarmControl(panel->child<MovieClip>("MC"), lark::EventType::Click, "resetpause");
         panel->gotoAndStop(1);
         if (pauseCover) panel->removeChild(pauseCover.get());
         if (gameMc && pauseLayer_ >= 0) gameMc->addChildAt(panel, pauseLayer_);

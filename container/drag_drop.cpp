@@ -8,10 +8,6 @@ namespace larkmoor {
 namespace {
 constexpr double kSetStartDelayMs = 10;
 
-std::string hitKey(int item) {
-    return "i" + std::to_string(item) + "_hit";
-}
-
 // Inner views are told apart by their first four characters, place by place:
 // a label sharing any of them with "iner" counts as one.
 bool inInnerView(const std::string& label) {
@@ -60,7 +56,7 @@ void gamecontainer::upFun(const Event&) {
     for (const DropRule& rule : tables_.drops) {
         if (rule.label != label || held != "i" + std::to_string(rule.item)) continue;
         if (key(hitKey(rule.item)) != 0) continue;
-        MovieClipPtr target = sceneClip(rule.target);
+        MovieClipPtr target = sceneOrRegisteredClip(rule.target);
         if (!target || target->currentFrame() != rule.restFrame) continue;
         if (!target->hitTestObject(*slot)) continue;
 

@@ -25,12 +25,12 @@ void gamecontainer::removel() {
     context().clearTimer(id);
     // The slots keep their over and out handlers: the item name still shows.
     for (int i = 1; i <= kSlots; ++i)
-        disarm(hud.slot[i], EventType::Press, "downFun");
-    disarm(hud.btnMute, EventType::Click, "soundActions");
-    disarm(hud.pausebut, EventType::Press, "pauseGame");
+        disarmControl(hud.slot[i], EventType::Press, "downFun");
+    disarmControl(hud.btnMute, EventType::Click, "soundActions");
+    disarmControl(hud.pausebut, EventType::Press, "pauseGame");
     context().removeStageListener(EventType::PointerLeave, "upFun1");
     context().removeStageListener(EventType::Release, "upFun");
-    disarm(gameMc, EventType::Click, "zoomFun");
+    disarmControl(gameMc, EventType::Click, "zoomFun");
 }
 
 namespace {
@@ -58,10 +58,10 @@ MovieClipPtr addEndingPanel(gamecontainer& game) {
 void gamecontainer::congHandler() {
     stop();
 
-    if (auto panel = sceneClip("anMc")) {
+    if (auto panel = sceneOrRegisteredClip("anMc")) {
         panel->setVisible(true);
-        arm(childClip(panel, "btnClose"), EventType::Press, "btnClosefun",
-            &gamecontainer::btnClosefun);
+        armControl(childClip(panel, "btnClose"), EventType::Press, "btnClosefun",
+                   &gamecontainer::btnClosefun);
         struct Link {
             const char* name;
             const char* handlerName;
@@ -71,7 +71,7 @@ void gamecontainer::congHandler() {
                                           {"linkbtn2", "andoidfun2", &gamecontainer::andoidfun2},
                                           {"linkbtn3", "andoidfun3", &gamecontainer::andoidfun3}};
         for (const Link& l : kLinks)
-            arm(childClip(panel, l.name), EventType::Press, l.handlerName, l.handler);
+            armControl(childClip(panel, l.name), EventType::Press, l.handlerName, l.handler);
         showLanguage(childClip(panel, "txt1"));
     }
 
@@ -80,7 +80,8 @@ void gamecontainer::congHandler() {
     auto cong = addEndingPanel(*this);
     auto stars = childClip(cong, "starMc");
     if (stars) stars->stop();
-    arm(childClip(cong, "android"), EventType::Click, "androidfun", &gamecontainer::androidfun);
+    armControl(childClip(cong, "android"), EventType::Click, "androidfun",
+               &gamecontainer::androidfun);
     // The rating reads the time played before the reset below zeroes it.
     if (stars) stars->gotoAndStop(starFrame(timeCount));
 
@@ -90,11 +91,11 @@ void gamecontainer::congHandler() {
     context().stopAllSounds();
     resets();
     sharedobj.clear();
-    arm(playagnbtn, EventType::Click, "playagnfn", &gamecontainer::playagnfn);
+    armControl(playagnbtn, EventType::Click, "playagnfn", &gamecontainer::playagnfn);
 }
 
 void gamecontainer::btnClosefun(const Event&) {
-    if (auto panel = sceneClip("anMc")) panel->setVisible(false);
+    if (auto panel = sceneOrRegisteredClip("anMc")) panel->setVisible(false);
 }
 
 void gamecontainer::playagnfn(const Event&) {

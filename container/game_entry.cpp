@@ -19,11 +19,11 @@ lark::DisplayObjectPtr findNamed(const lark::Container& root, std::string_view n
     return nullptr;
 }
 
-struct ClipPart {
+struct HudClip {
     const char* name;
     MovieClipPtr Hud::*field;
 };
-constexpr ClipPart kClipParts[] = {
+constexpr HudClip kHudClips[] = {
     {"Larkmoorbtn", &Hud::Larkmoorbtn},
     {"mcNewGameInfo", &Hud::mcNewGameInfo},
     {"bar", &Hud::bar},
@@ -93,7 +93,7 @@ void addAt(const MovieClipPtr& holder, const lark::DisplayObjectPtr& child, doub
 void gamecontainer::bindHud() {
     hud = Hud{};
     if (!mcGamePlayUI) return;
-    for (const ClipPart& p : kClipParts)
+    for (const HudClip& p : kHudClips)
         hud.*p.field = std::dynamic_pointer_cast<MovieClip>(findNamed(*mcGamePlayUI, p.name));
     for (const TextPart& p : kTextParts)
         hud.*p.field = std::dynamic_pointer_cast<lark::TextField>(findNamed(*mcGamePlayUI, p.name));
@@ -101,7 +101,7 @@ void gamecontainer::bindHud() {
     for (int n = 1; n <= kSlots && hud.mcContainer; ++n)
         hud.slot[n] = hud.mcContainer->child<MovieClip>("i" + std::to_string(n));
     if (!gameMc) return;
-    for (const ClipPart& p : kClipParts)
+    for (const HudClip& p : kHudClips)
         if (hud.*p.field) gameMc->registerName(p.name, hud.*p.field);
     for (const TextPart& p : kTextParts)
         if (hud.*p.field) gameMc->registerName(p.name, hud.*p.field);
@@ -112,24 +112,26 @@ void gamecontainer::gameHandler() {
         sharedfun();
         if (currentlabel.empty()) currentlabel = "main1";
     }
-    if (auto panel = sceneClip("Fbmc")) {
+    if (auto panel = sceneOrRegisteredClip("Fbmc")) {
         panel->setVisible(fbseen < 1);
         if (auto text = panel->child<MovieClip>("txt")) showLanguage(text);
-        arm(panel->child<MovieClip>("Fb_like"), EventType::Press, "fbfun", &gamecontainer::fbfun);
-        arm(panel->child<MovieClip>("Cbtn"), EventType::Press, "closefun",
-            &gamecontainer::closefun);
+        armControl(panel->child<MovieClip>("Fb_like"), EventType::Press, "fbfun",
+                   &gamecontainer::fbfun);
+        armControl(panel->child<MovieClip>("Cbtn"), EventType::Press, "closefun",
+                   &gamecontainer::closefun);
     }
-    addAt(sceneClip("mcGamePlayUiContainer"), mcGamePlayUI, 318.25, 136);
-    if (auto pause = sceneClip("pauseMc")) pause->stop();
-    addAt(sceneClip("zoomUI"), context_.library().createClip("fgameZoom"), 434.75, 249.4);
+    addAt(sceneOrRegisteredClip("mcGamePlayUiContainer"), mcGamePlayUI, 318.25, 136);
+    if (auto pause = sceneOrRegisteredClip("pauseMc")) pause->stop();
+    addAt(sceneOrRegisteredClip("zoomUI"), context_.library().createClip("fgameZoom"), 434.75,
+          249.4);
 
     bindHud();
     for (const Wiring& w : kWiring) {
-        MovieClipPtr control = w.field ? hud.*w.field : sceneClip(w.name);
+        MovieClipPtr control = w.field ? hud.*w.field : sceneOrRegisteredClip(w.name);
         if (!control) continue;
         if (w.toFrame1) control->gotoAndStop(1);
         control->setHandCursor(true);
-        if (w.handlerName) arm(control, w.type, w.handlerName, w.handler);
+        if (w.handlerName) armControl(control, w.type, w.handlerName, w.handler);
         if (w.inLanguage) showLanguage(control);
     }
     startgame();
@@ -166,11 +168,11 @@ void gamecontainer::fbfun(const Event& e) {
 void gamecontainer::closefun(const Event&) {
     fbseen = 1;
     sharedobj.write("fbseen", fbseen);
-    if (auto panel = sceneClip("Fbmc")) panel->setVisible(false);
+    if (auto panel = sceneOrRegisteredClip("Fbmc")) panel->setVisible(false);
 }
 
 void gamecontainer::infrmfun(const Event&) {
-    auto button = sceneClip("infrm_btn");
+    auto button = sceneOrRegisteredClip("infrm_btn");
     if (!button) return;
     if (button->currentFrame() == 1) {
         button->gotoAndStop(2);
@@ -181,9 +183,9 @@ void gamecontainer::infrmfun(const Event&) {
 }
 
 void gamecontainer::infrmfun1(const Event&) {
-    auto button = sceneClip("infrm_btn");
+    auto button = sceneOrRegisteredClip("infrm_btn");
     if (!button) return;
-    disarm(button, EventType::Click, "infrmfun1");
+    disarmControl(button, EventType::Click, "infrmfun1");
     button->gotoAndStop(1);
 }
 

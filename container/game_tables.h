@@ -2,6 +2,29 @@
 // scene patterns' instances, drop rules, puzzle views and page settings. The
 // container's patterns run on these rows; a game adds code only where its
 // scenes leave the patterns.
+//
+// Writing a game's rows: build each row with its maker below and add only what
+// the maker leaves out, for example
+//
+//   t.clips = {dialLock("zm9_mc", 9, {3, 2, 4, 5, 1}, "puzzle47").retiring({8}),
+//              dialLock("zm34_mc", "puzzle31", {4, 8, 7}, "puzzle43").endingTheGame(),
+//              tapSequence("zm24_mc", 22, 4, {1, 4, 3, 2}, "puzzle43").alsoOffering(23),
+//              setDrop("zm40_mc", 37, {9, 18, 19, 20},
+//                      Handover{"puzzle61", "zoom61", "puzzle46", "zoom40"}),
+//              singleDrop("zm7_mc", 6, 7), clickOpen("in1_mc", "puzzle47")};
+//   t.closeups = {pickupCloseup("zoom1", "main1", 1), clueCloseup("zoom21", "main3", "puzzle42"),
+//                 lookCloseup("zoom41", "main3"), animatedCloseup("zoom9", "main3", "zm9_mc")};
+//   RoomRow main1 = roomRow("main1", {"zm9_mc"});
+//   main1.hides = pickupHides("main1", t.closeups);
+//   main1.hides.push_back(hideRule("zoom9", {{itemKey(9), 2}}));
+//   t.drops = {dropRule("zoom7", 6, "zm7_mc")};
+//   addSetDropRules(t.drops, "zoom40", "zm40_mc", "puzzle37", {9, 18, 19, 20});
+//
+// A clip's own key is given as the item it reveals (9: key "puzzle9", the item
+// offered once the clip is open) or as a key name that reveals nothing
+// ("puzzle47"). The row checks of the container's tests (container/tests/
+// row_checks.h) hold every package's rows against its library; run them on a
+// new game by adding it to their table of packages.
 #pragma once
 
 #include <functional>
@@ -9,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace lark {
@@ -48,14 +72,9 @@ struct Offer {
     int threshold = 2;
 };
 
-enum class ClipKind {
-    DialLock,     // dials q1..qn and the scene's lock button `lock1`
-    ClickOpen,    // plays from "a1" on one click
-    SingleDrop,   // rests on frame 1 until its drop rule plays it
-    SetDrop,      // shows its placed parts i1..in by their hit keys
-    TapSequence,  // buttons q1..qB pressed in order
-    Plain,        // an inner or door clip that only stops, retires and unlocks
-};
+// The key names every game builds from item numbers.
+std::string itemKey(int item);  // "puzzle<item>"
+std::string hitKey(int item);   // "i<item>_hit"
 
 // A set-drop clip that leads to a puzzle view: its hand-over script on frame 3.
 struct Handover {
@@ -65,45 +84,67 @@ struct Handover {
     std::string closeup;      // the close-up that holds the clip ("zoom40")
 };
 
+// What each kind of animated clip carries besides the common part.
+// An inner or door clip that only stops, retires and unlocks.
+struct PlainPart {};
+// Dials q1..qn and the scene's lock button `lock1`.
+struct DialLockPart {
+    std::vector<int> answers;  // answers[i]: the frame dial i must show; index 0 unused
+    std::string clueKey;       // "" for a lock without clue
+    // A composite clue key: the start script sets `clueKey` to 1 when all of
+    // these keys are at least 1.
+    std::vector<std::string> compositeOf;
+    int dials() const { return answers.empty() ? 0 : static_cast<int>(answers.size()) - 1; }
+};
+// Plays from "a1" on one click.
+struct ClickOpenPart {};
+// Rests on frame 1 until its drop rule plays it; its key is the dropped item's
+// hit key.
+struct SingleDropPart {
+    // With its key set, the start script plays the clip from frame 2 instead of
+    // showing the last frame (the second clip of a chained ending).
+    bool playOnKey = false;
+};
+// Shows its placed parts i1..in by the hit keys of its items; its key is the
+// set's completion key.
+struct SetDropPart {
+    std::vector<int> items;  // part i<k> shows item items[k-1] placed
+    std::optional<Handover> handover;
+};
+// Buttons q1..qB pressed in order.
+struct TapSequencePart {
+    int buttons = 0;
+    std::vector<int> sequence;  // sequence[k]: the button to press k-th; index 0 unused
+    std::string clueKey;        // "" for a sequence without clue
+    // Completion goes to frame 2 and stops (its end script runs there) instead
+    // of playing from frame 3.
+    bool finishOnFrame2 = false;
+};
+
+// The kinds in the order of `ClipPart`'s alternatives.
+enum class ClipKind { Plain, DialLock, ClickOpen, SingleDrop, SetDrop, TapSequence };
+using ClipPart = std::variant<PlainPart, DialLockPart, ClickOpenPart, SingleDropPart, SetDropPart,
+                              TapSequencePart>;
+
 using ClipHook = std::function<void(gamecontainer&, lark::MovieClip&)>;
 
 // One animated clip: its start script (frame 1), hand-over script (frame 3)
 // and end script (last frame), as the close-up and its in-room copy bind them.
+// The common part is read by every kind; `part` holds what only its kind reads.
 struct ClipRow {
     std::string clip;  // "zm9_mc"
-    ClipKind kind = ClipKind::Plain;
-    // The clip's own key: dial lock, click-open clip and tap sequence; the
-    // completion key of a set; the hit key of a single-drop target.
+    // The clip's own key: a dial lock's, click-open clip's or tap sequence's
+    // key, a set's completion key, a single drop's hit key ("" for a plain clip).
     std::string key;
-
-    // Dial lock: `answers[i]` is the frame dial i must show (index 0 unused).
-    int dials = 0;
-    std::vector<int> answers;
-    std::string clueKey;  // "" for a lock or sequence without clue
-    // A composite clue key: the start script sets `clueKey` to 1 when all of
-    // these keys are at least 1.
-    std::vector<std::string> compositeOf;
-
-    // Set drop: the hit keys of the parts i1, i2, ... in order.
-    std::vector<std::string> partKeys;
-    std::optional<Handover> handover;
-
-    // Tap sequence: `sequence[k]` is the button to press k-th (index 0 unused).
-    int buttons = 0;
-    std::vector<int> sequence;
-    // Completion goes to frame 2 and stops (its end script runs there) instead
-    // of playing from frame 3.
-    bool finishOnFrame2 = false;
+    ClipPart part;
 
     // End script: items retired, then the revealed items (first through pick-up
     // offer 1, a second through offer 2).
     std::vector<int> retire;
     std::vector<Offer> offers;
-    // The game's last clip: its end script is the ending trigger.
+    // The game's last clip: its end script is the ending trigger (it retires,
+    // and offers nothing).
     bool endingTrigger = false;
-    // Single drop: with its key set, the start script plays the clip from frame
-    // 2 instead of showing the last frame (the second clip of a chained ending).
-    bool playOnKey = false;
     // End script of the first clip of a chained ending: input lock on and, while
     // `whileLabel` is current, on to `label`; nothing is retired or offered.
     struct Chain {
@@ -112,12 +153,50 @@ struct ClipRow {
     };
     std::optional<Chain> chain;
 
-    // Where a clip leaves the patterns (the first game's ending clips).
-    ClipHook start;  // replaces the start script
+    // Where a clip leaves the patterns (the first game's inner clips).
+    ClipHook start;  // replaces the start script (a plain clip's only)
     ClipHook end;    // replaces the end script
     // Scripts of further frames (the first game's assembled frames on frame 5).
     std::map<int, ClipHook> frameScripts;
+
+    ClipKind kind() const { return static_cast<ClipKind>(part.index()); }
+    template <class Part>
+    const Part* as() const {
+        return std::get_if<Part>(&part);
+    }
+
+    // The row with these items retired by its end script.
+    ClipRow retiring(std::vector<int> items) const;
+    // The row offering a second item, with its own key, through pick-up offer 2.
+    ClipRow alsoOffering(int item) const;
+    // The row whose end script is the ending trigger: it offers nothing.
+    ClipRow endingTheGame() const;
 };
+
+// A clip's own key: the item it reveals (key "puzzle<item>", the item offered
+// through pick-up offer 1 and hidden once its key is 2), or a key name of its
+// own that reveals nothing.
+struct Opens {
+    Opens(int revealedItem);    // NOLINT(google-explicit-constructor): rows read as numbers
+    Opens(const char* ownKey);  // NOLINT(google-explicit-constructor)
+    Opens(std::string ownKey);  // NOLINT(google-explicit-constructor)
+    std::string key;
+    int item = 0;  // 0: reveals nothing
+};
+
+// The clip makers, one per kind. `answers` and `presses` are given from dial 1
+// and press 1 (the makers put the unused entry 0 in front).
+ClipRow dialLock(std::string clip, Opens opens, std::vector<int> answers, std::string clueKey,
+                 std::vector<std::string> compositeOf = {});
+ClipRow tapSequence(std::string clip, Opens opens, int buttons, std::vector<int> presses,
+                    std::string clueKey, bool finishOnFrame2 = false);
+ClipRow clickOpen(std::string clip, Opens opens);
+ClipRow setDrop(std::string clip, Opens completion, std::vector<int> items,
+                std::optional<Handover> handover = {});
+// A single-drop target: its key is the dropped item's hit key; `revealed` is
+// offered with a key of its own (0: the drop reveals nothing).
+ClipRow singleDrop(std::string clip, int droppedItem, int revealed = 0);
+ClipRow plainClip(std::string clip);
 
 enum class CloseupKind { Pickup, Clue, LookOnly, Animated };
 
@@ -131,19 +210,25 @@ struct CloseupRow {
     std::function<void(gamecontainer&)> after;  // extra steps after the pattern
 };
 
-inline CloseupRow closeupRow(std::string label, std::string backFrame, CloseupKind kind) {
-    CloseupRow r;
-    r.label = std::move(label);
-    r.backFrame = std::move(backFrame);
-    r.kind = kind;
-    return r;
-}
+CloseupRow closeupRow(std::string label, std::string backFrame, CloseupKind kind);
+// The close-up makers, one per kind.
+CloseupRow pickupCloseup(std::string label, std::string backFrame, int item);
+CloseupRow clueCloseup(std::string label, std::string backFrame, std::string clueKey);
+CloseupRow lookCloseup(std::string label, std::string backFrame);
+CloseupRow animatedCloseup(std::string label, std::string backFrame, std::string clip);
 
 // Objects a room hides when all of its tests pass.
 struct HideRule {
     std::vector<std::string> names;  // "zoom1", "obj1"
     std::vector<KeyTest> when;
 };
+
+// A room hides a hotspot (with the room's picture `obj<picture>` of the item,
+// where it has one) once its close-up has nothing left to give.
+HideRule hideRule(std::string hotspot, std::vector<KeyTest> when, int picture = 0);
+// The hide rules of the pick-up close-ups of `room` among `closeups`: each
+// hotspot and the room's picture of its item go once the item is taken.
+std::vector<HideRule> pickupHides(const std::string& room, const std::vector<CloseupRow>& closeups);
 
 enum class RoomCopyHandover {
     RoomOnly,  // frame 3 of a copy: stop; follow-up key set: last frame
@@ -156,6 +241,9 @@ struct RoomRow {
     std::vector<std::string> ownClips;  // clips of the room itself (a door)
     std::vector<HideRule> hides;
 };
+
+RoomRow roomRow(std::string label, std::vector<std::string> copies = {},
+                std::vector<std::string> ownClips = {});
 
 struct InnerRow {
     std::string label;                            // "iner1"
@@ -186,6 +274,14 @@ struct DropRule {
     std::vector<std::string> setKeys;  // hit keys of all parts of the set
     bool isSet() const { return part > 0; }
 };
+
+// A single drop of `item` on `target`, resting on `restFrame` and playing on
+// from the next.
+DropRule dropRule(std::string label, int item, std::string target, int restFrame = 1);
+// The rules of a set: one per item, parts i1..in in the order of `items`.
+void addSetDropRules(std::vector<DropRule>& rules, const std::string& label,
+                     const std::string& target, const std::string& completionKey,
+                     const std::vector<int>& items);
 
 // The per-view values of a puzzle view and the puzzle's own code.
 struct PuzzleViewRow {

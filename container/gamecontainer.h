@@ -216,6 +216,8 @@ class gamecontainer : public MovieClip {
     void bindClip(const MovieClipPtr& clip, const ClipRow& row, bool roomCopy);
     void startScript(MovieClip& clip, const ClipRow& row);
     void handoverScript(MovieClip& clip, const ClipRow& row);
+    // Frame 3 of an in-room copy in a game whose copies only wait there.
+    void roomCopyHandoverScript(MovieClip& clip, const ClipRow& row);
     void endScript(MovieClip& clip, const ClipRow& row);
     void offer(MovieClip& clip, const Offer& offer, int which);
     const ClipRow* clipRow(std::string_view clip) const;
@@ -223,13 +225,13 @@ class gamecontainer : public MovieClip {
     const ClipRow* namedRow(std::string_view clip) const;
     void bindNamed(const ClipRow& row, bool roomCopy);
     // The scene timeline's own child of that name (never a name registered on it).
-    lark::DisplayObjectPtr sceneChild(std::string_view name) const;
+    lark::DisplayObjectPtr ownSceneChild(std::string_view name) const;
     bool passes(const KeyTest& test) const;
 
     // --- Tap sequences -------------------------------------------------------------
-    void tapStart(MovieClip& clip, const ClipRow& row);
-    void tapPress(MovieClip& clip, const ClipRow& row, int button);
-    void tapCheck(MovieClip& clip, const ClipRow& row);
+    void tapStart(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap);
+    void tapPress(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap, int button);
+    void tapCheck(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap);
     // The progress bar `loadMc1` of a tap-sequence close-up: full when solved.
     void tapBar(const ClipRow& row);
 
@@ -252,7 +254,9 @@ class gamecontainer : public MovieClip {
     // --- Access for games, puzzles and inspection -------------------------------------
     lark::PackageContext& context() { return context_; }
     const GameTables& tables() const { return tables_; }
-    MovieClipPtr sceneClip(std::string_view name) const;
+    // A clip by name on the scene timeline: its own child, else a name
+    // registered on it (the HUD's controls, the sound panel, the ending's clips).
+    MovieClipPtr sceneOrRegisteredClip(std::string_view name) const;
     std::optional<std::string> inspect(std::string_view what) const;
 
     // UI references
@@ -325,10 +329,13 @@ class gamecontainer : public MovieClip {
     // A handler of this container, keyed by its name so that arming a control
     // again leaves it with one handler.
     lark::Listener on(const char* name, void (gamecontainer::*handler)(const Event&));
-    // Hand cursor on and the handler registered.
-    void arm(const MovieClipPtr& control, lark::EventType type, const char* name,
-             void (gamecontainer::*handler)(const Event&));
-    void disarm(const MovieClipPtr& control, lark::EventType type, const char* name);
+    // A control of a screen, panel or the HUD armed with a handler of this
+    // container: hand cursor on and the handler registered. Disarming removes
+    // the handler and leaves the cursor. (The scene's clips armed for a pick-up,
+    // a lock or a click-open carry arming records of their own: armClip.)
+    void armControl(const MovieClipPtr& control, lark::EventType type, const char* name,
+                    void (gamecontainer::*handler)(const Event&));
+    void disarmControl(const MovieClipPtr& control, lark::EventType type, const char* name);
 
   private:
     void writeSaved();

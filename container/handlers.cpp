@@ -41,14 +41,15 @@ lark::Listener gamecontainer::on(const char* name, void (gamecontainer::*handler
                           [this, handler](const Event& e) { (this->*handler)(e); });
 }
 
-void gamecontainer::arm(const MovieClipPtr& control, lark::EventType type, const char* name,
-                        void (gamecontainer::*handler)(const Event&)) {
+void gamecontainer::armControl(const MovieClipPtr& control, lark::EventType type, const char* name,
+                               void (gamecontainer::*handler)(const Event&)) {
     if (!control) return;
     control->setHandCursor(true);
     control->addEventListener(type, on(name, handler));
 }
 
-void gamecontainer::disarm(const MovieClipPtr& control, lark::EventType type, const char* name) {
+void gamecontainer::disarmControl(const MovieClipPtr& control, lark::EventType type,
+                                  const char* name) {
     if (control) control->removeEventListener(type, name);
 }
 

@@ -59,7 +59,7 @@ int gamecontainer::checkEmpyplace() const {
 
 bool gamecontainer::clickFunction(int itemFrame, const std::string& keyName, int keyValue) {
     if (checkEmpyplace() == 0 || !gameMc) return false;
-    MovieClipPtr flyer = sceneClip("_tween1");
+    MovieClipPtr flyer = sceneOrRegisteredClip("_tween1");
     if (!flyer && hud.slot[1]) {
         // The timeline gives its fly-in clip back only when its span starts
         // again; until then a clip of the slots' own frames stands in.

@@ -13,7 +13,7 @@ namespace {
 // the app's store page.
 void storeLink(gamecontainer& game, const char* page) {
     game.showbanner();
-    if (auto panel = game.sceneClip("anMc")) panel->setVisible(false);
+    if (auto panel = game.sceneOrRegisteredClip("anMc")) panel->setVisible(false);
     game.openPage(page);
 }
 }  // namespace

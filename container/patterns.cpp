@@ -41,10 +41,10 @@ const ClipRow* gamecontainer::namedRow(std::string_view name) const {
 }
 
 void gamecontainer::bindNamed(const ClipRow& row, bool roomCopy) {
-    bindClip(std::dynamic_pointer_cast<MovieClip>(sceneChild(row.clip)), row, roomCopy);
+    bindClip(std::dynamic_pointer_cast<MovieClip>(ownSceneChild(row.clip)), row, roomCopy);
 }
 
-lark::DisplayObjectPtr gamecontainer::sceneChild(std::string_view name) const {
+lark::DisplayObjectPtr gamecontainer::ownSceneChild(std::string_view name) const {
     return gameMc ? ownChild(*gameMc, name) : nullptr;
 }
 
@@ -71,7 +71,7 @@ void gamecontainer::roomHandler(const RoomRow& room) {
     for (const HideRule& rule : room.hides) {
         if (!allPass(*this, rule.when)) continue;
         for (const auto& name : rule.names)
-            if (auto o = sceneChild(name)) o->setVisible(false);
+            if (auto o = ownSceneChild(name)) o->setVisible(false);
     }
 }
 
@@ -80,14 +80,14 @@ void gamecontainer::closeupHandler(const CloseupRow& row) {
     backFrame = row.backFrame;
     switch (row.kind) {
         case CloseupKind::Pickup: {
-            auto obj =
-                std::dynamic_pointer_cast<MovieClip>(sceneChild("obj" + std::to_string(row.item)));
-            std::string itemKey = "puzzle" + std::to_string(row.item);
+            auto obj = std::dynamic_pointer_cast<MovieClip>(
+                ownSceneChild("obj" + std::to_string(row.item)));
+            const std::string taken = itemKey(row.item);
             if (!obj) break;
-            if (key(itemKey) >= 1)
+            if (key(taken) >= 1)
                 obj->setVisible(false);
             else
-                object_takenfun(obj, row.item, itemKey, key(itemKey));
+                object_takenfun(obj, row.item, taken, key(taken));
             break;
         }
         case CloseupKind::Clue:
@@ -99,10 +99,10 @@ void gamecontainer::closeupHandler(const CloseupRow& row) {
             for (const auto& name : row.clips) {
                 const ClipRow* clip = namedRow(name);
                 if (!clip) continue;
-                if (clip->kind == ClipKind::DialLock)
-                    if (auto button = std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")))
+                if (clip->kind() == ClipKind::DialLock)
+                    if (auto button = std::dynamic_pointer_cast<MovieClip>(ownSceneChild("lock1")))
                         button->gotoAndStop(1);
-                if (clip->kind == ClipKind::TapSequence) tapBar(*clip);
+                if (clip->kind() == ClipKind::TapSequence) tapBar(*clip);
                 bindNamed(*clip, false);
             }
             break;
@@ -118,9 +118,9 @@ void gamecontainer::innerHandler(const InnerRow& row) {
     for (const ShowRule& show : row.shows) {
         lark::DisplayObjectPtr picture;
         if (show.within.empty()) {
-            picture = sceneChild(show.name);
+            picture = ownSceneChild(show.name);
         } else if (auto holder =
-                       std::dynamic_pointer_cast<lark::Container>(sceneChild(show.within))) {
+                       std::dynamic_pointer_cast<lark::Container>(ownSceneChild(show.within))) {
             picture = ownChild(*holder, show.name);
         }
         if (picture) picture->setVisible(passes(show.when));
@@ -133,39 +133,28 @@ void gamecontainer::bindClip(const MovieClipPtr& clip, const ClipRow& row, bool 
     if (!clip) return;
     std::weak_ptr<MovieClip> weak = clip;
     const ClipRow* r = &row;  // rows live as long as the container
-    auto script = [this, weak, r](std::string name,
-                                  void (gamecontainer::*body)(MovieClip&, const ClipRow&)) {
-        return lark::FrameScript(std::move(name), weak_from_this(), [this, weak, r, body] {
-            if (auto c = weak.lock()) (this->*body)(*c, *r);
-        });
-    };
-    clip->addFrameScript(1, script("start" + row.clip, &gamecontainer::startScript));
-    if (row.handover) {
-        if (roomCopy && tables_.roomCopyHandover == RoomCopyHandover::RoomOnly) {
-            // The first game's copies wait on frame 3 and never lead into the
-            // puzzle view; the follow-up key sends them to their end.
-            std::string followUp = row.handover->followUpKey;
-            clip->addFrameScript(3, lark::FrameScript("start" + row.clip + "3", weak_from_this(),
-                                                      [this, weak, followUp] {
-                                                          auto c = weak.lock();
-                                                          if (!c) return;
-                                                          c->stop();
-                                                          if (key(followUp) >= 1)
-                                                              c->gotoAndStop(c->totalFrames());
+    auto bind = [&](int frame, std::string name, std::function<void(MovieClip&)> body) {
+        clip->addFrameScript(frame, lark::FrameScript(std::move(name), weak_from_this(),
+                                                      [weak, body = std::move(body)] {
+                                                          if (auto c = weak.lock()) body(*c);
                                                       }));
-        } else {
-            clip->addFrameScript(3,
-                                 script("start" + row.clip + "3", &gamecontainer::handoverScript));
-        }
+    };
+    bind(1, "start" + row.clip, [this, r](MovieClip& c) { startScript(c, *r); });
+    if (auto* set = row.as<SetDropPart>(); set && set->handover) {
+        const bool roomOnly = roomCopy && tables_.roomCopyHandover == RoomCopyHandover::RoomOnly;
+        bind(3, "start" + row.clip + "3", [this, r, roomOnly](MovieClip& c) {
+            if (roomOnly)
+                roomCopyHandoverScript(c, *r);
+            else
+                handoverScript(c, *r);
+        });
     }
     for (const auto& [frame, hook] : row.frameScripts) {
         const ClipHook* h = &hook;
-        clip->addFrameScript(frame, lark::FrameScript("start" + row.clip + std::to_string(frame),
-                                                      weak_from_this(), [this, weak, h] {
-                                                          if (auto c = weak.lock()) (*h)(*this, *c);
-                                                      }));
+        bind(frame, "start" + row.clip + std::to_string(frame),
+             [this, h](MovieClip& c) { (*h)(*this, c); });
     }
-    clip->addFrameScript(clip->totalFrames(), script("stop" + row.clip, &gamecontainer::endScript));
+    bind(clip->totalFrames(), "stop" + row.clip, [this, r](MovieClip& c) { endScript(c, *r); });
 }
 
 void gamecontainer::startScript(MovieClip& clip, const ClipRow& row) {
@@ -173,51 +162,44 @@ void gamecontainer::startScript(MovieClip& clip, const ClipRow& row) {
     clip.stop();
     const int last = clip.totalFrames();
     const bool solved = key(row.key) >= 1;
-    switch (row.kind) {
-        case ClipKind::DialLock:
-            if (solved) {
-                clip.gotoAndStop(last);
-                break;
-            }
-            if (!row.compositeOf.empty() &&
-                std::all_of(row.compositeOf.begin(), row.compositeOf.end(),
-                            [this](const std::string& k) { return key(k) >= 1; }) &&
-                key(row.clueKey) == 0)
-                setKey(row.clueKey, 1);
-            openLock(selfOf(clip), row.dials, row.key, row.answers, row.clueKey, "a1", "q", "slide",
-                     std::dynamic_pointer_cast<MovieClip>(sceneChild("lock1")), key(row.key));
-            break;
-        case ClipKind::ClickOpen:
-            if (solved)
-                clip.gotoAndStop(last);
-            else
-                Click_Movefun(selfOf(clip), row.key, "a1", "slide", key(row.key));
-            break;
-        case ClipKind::SingleDrop:
-            if (solved && row.playOnKey)
-                clip.gotoAndPlay(2);
-            else if (solved)
-                clip.gotoAndStop(last);
-            break;
-        case ClipKind::SetDrop:
-            if (solved) {
-                clip.gotoAndStop(row.handover ? 3 : last);
-                break;
-            }
-            for (std::size_t i = 0; i < row.partKeys.size(); ++i)
-                if (auto part = ownChild(clip, "i" + std::to_string(i + 1)))
-                    part->setVisible(key(row.partKeys[i]) >= 1);
-            break;
-        case ClipKind::TapSequence:
-            tapStart(clip, row);
-            break;
-        case ClipKind::Plain:
-            break;
+    if (auto* lock = row.as<DialLockPart>()) {
+        if (solved) {
+            clip.gotoAndStop(last);
+            return;
+        }
+        if (!lock->compositeOf.empty() &&
+            std::all_of(lock->compositeOf.begin(), lock->compositeOf.end(),
+                        [this](const std::string& k) { return key(k) >= 1; }) &&
+            key(lock->clueKey) == 0)
+            setKey(lock->clueKey, 1);
+        openLock(selfOf(clip), lock->dials(), row.key, lock->answers, lock->clueKey, "a1", "q",
+                 "slide", std::dynamic_pointer_cast<MovieClip>(ownSceneChild("lock1")),
+                 key(row.key));
+    } else if (row.as<ClickOpenPart>()) {
+        if (solved)
+            clip.gotoAndStop(last);
+        else
+            Click_Movefun(selfOf(clip), row.key, "a1", "slide", key(row.key));
+    } else if (auto* drop = row.as<SingleDropPart>()) {
+        if (solved && drop->playOnKey)
+            clip.gotoAndPlay(2);
+        else if (solved)
+            clip.gotoAndStop(last);
+    } else if (auto* set = row.as<SetDropPart>()) {
+        if (solved) {
+            clip.gotoAndStop(set->handover ? 3 : last);
+            return;
+        }
+        for (std::size_t i = 0; i < set->items.size(); ++i)
+            if (auto part = ownChild(clip, "i" + std::to_string(i + 1)))
+                part->setVisible(key(hitKey(set->items[i])) >= 1);
+    } else if (auto* tap = row.as<TapSequencePart>()) {
+        tapStart(clip, row, *tap);
     }
 }
 
 void gamecontainer::handoverScript(MovieClip& clip, const ClipRow& row) {
-    const Handover& h = *row.handover;
+    const Handover& h = *row.as<SetDropPart>()->handover;
     clip.stop();
     if (key(h.followUpKey) >= 1) clip.gotoAndStop(clip.totalFrames());
     const bool complete = key(row.key) >= 1;
@@ -227,6 +209,14 @@ void gamecontainer::handoverScript(MovieClip& clip, const ClipRow& row) {
     }
     if (complete && key(h.puzzleKey) == 0 && gameMc && gameMc->currentLabel() == h.closeup)
         goLabel(h.puzzleLabel);
+}
+
+// The first game's copies wait on frame 3 and never lead into the puzzle view;
+// the follow-up key sends them to their end.
+void gamecontainer::roomCopyHandoverScript(MovieClip& clip, const ClipRow& row) {
+    clip.stop();
+    if (key(row.as<SetDropPart>()->handover->followUpKey) >= 1)
+        clip.gotoAndStop(clip.totalFrames());
 }
 
 void gamecontainer::endScript(MovieClip& clip, const ClipRow& row) {

@@ -16,7 +16,7 @@ void gamecontainer::puzzleViewHandler(const PuzzleViewRow& row) {
     scenePrologue();
     backFrame = row.backFrame;
     auto named = [this](const char* name) {
-        return std::dynamic_pointer_cast<MovieClip>(sceneChild(name));
+        return std::dynamic_pointer_cast<MovieClip>(ownSceneChild(name));
     };
     auto panel = named("mcSkip");
     auto hint = named("hint_btn");
@@ -60,7 +60,7 @@ void gamecontainer::puzzleViewHandler(const PuzzleViewRow& row) {
 }
 
 void gamecontainer::startpuzz(const PuzzleViewRow& row) {
-    auto puzzle = std::dynamic_pointer_cast<MovieClip>(sceneChild(row.clip));
+    auto puzzle = std::dynamic_pointer_cast<MovieClip>(ownSceneChild(row.clip));
     if (puzzle) puzzle->stop();
     enabletrue();
     puzzleClips[row.clip] = puzzle;
@@ -68,7 +68,7 @@ void gamecontainer::startpuzz(const PuzzleViewRow& row) {
 }
 
 void gamecontainer::hintfun(const PuzzleViewRow&) {
-    auto hint = std::dynamic_pointer_cast<MovieClip>(sceneChild("hint_btn"));
+    auto hint = std::dynamic_pointer_cast<MovieClip>(ownSceneChild("hint_btn"));
     if (!hint) return;
     hint->gotoAndStop(hint->currentFrame() == 1 ? 2 : 1);
 }
@@ -79,7 +79,7 @@ void gamecontainer::resetfun(const PuzzleViewRow& row) {
 }
 
 void gamecontainer::skipfun(const PuzzleViewRow& row) {
-    auto panel = std::dynamic_pointer_cast<MovieClip>(sceneChild("mcSkip"));
+    auto panel = std::dynamic_pointer_cast<MovieClip>(ownSceneChild("mcSkip"));
     if (!panel) return;
     panel->setVisible(true);
     panel->gotoAndStop(2);
@@ -106,13 +106,13 @@ void gamecontainer::onbtnpuzz(const PuzzleViewRow& row) {
         showbanner();
         openPage(row.promotionPage);
     }
-    if (auto panel = sceneChild("mcSkip")) panel->setVisible(false);
-    if (auto skip = sceneChild("skip_btn")) skip->setVisible(false);
+    if (auto panel = ownSceneChild("mcSkip")) panel->setVisible(false);
+    if (auto skip = ownSceneChild("skip_btn")) skip->setVisible(false);
     puzzle1Solved(row);
 }
 
 void gamecontainer::onbtn1puzz(const PuzzleViewRow&) {
-    if (auto panel = sceneChild("mcSkip")) panel->setVisible(false);
+    if (auto panel = ownSceneChild("mcSkip")) panel->setVisible(false);
 }
 
 namespace {
@@ -128,8 +128,8 @@ void solveAndReturn(gamecontainer& game, const PuzzleViewRow& row) {
 }  // namespace
 
 void gamecontainer::puzzle1Solved(const PuzzleViewRow& row) {
-    if (auto skip = sceneChild("skip_btn")) skip->setVisible(false);
-    if (auto reset = sceneChild("reset_btn")) reset->setVisible(false);
+    if (auto skip = ownSceneChild("skip_btn")) skip->setVisible(false);
+    if (auto reset = ownSceneChild("reset_btn")) reset->setVisible(false);
     solveAndReturn(*this, row);
 }
 

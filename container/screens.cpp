@@ -54,7 +54,7 @@ void armPageControls(gamecontainer& game) {
          &gamecontainer::twitter_btnclickfun},
     };
     for (const Control& c : kControls)
-        game.arm(game.sceneClip(c.name), c.type, c.handlerName, c.handler);
+        game.armControl(game.sceneOrRegisteredClip(c.name), c.type, c.handlerName, c.handler);
 }
 }  // namespace
 
@@ -66,9 +66,9 @@ void gamecontainer::showLanguage(const MovieClipPtr& textClip) {
 
 void gamecontainer::addHandler() {
     showbanner();
-    arm(sceneClip("Larkmoor"), EventType::Press, "moregameclickfun2",
-        &gamecontainer::moregameclickfun2);
-    if (auto intro = sceneClip("mcContinue")) {
+    armControl(sceneOrRegisteredClip("Larkmoor"), EventType::Press, "moregameclickfun2",
+               &gamecontainer::moregameclickfun2);
+    if (auto intro = sceneOrRegisteredClip("mcContinue")) {
         intro->addFrameScript(intro->totalFrames(), lark::slot(this, &gamecontainer::stopContinue));
         intro->play();
     }
@@ -93,12 +93,12 @@ void gamecontainer::startHandler() {
         lark::debugTrace("the library has no confirmation overlay fgameIndicationUI");
     }
 
-    show(sceneClip("mcLang"), false);
-    show(sceneClip("Titlecontinue"), false);
+    show(sceneOrRegisteredClip("mcLang"), false);
+    show(sceneOrRegisteredClip("Titlecontinue"), false);
     show(mc_Indication, false);
     stopbtnPlay();
 
-    auto btnContinue = sceneClip("btnContinue");
+    auto btnContinue = sceneOrRegisteredClip("btnContinue");
     if (!savedGame()) {
         LangFun();
         resets();
@@ -107,47 +107,48 @@ void gamecontainer::startHandler() {
         sharedfun();
         LangFun();
         show(btnContinue, true);
-        arm(btnContinue, EventType::Press, "btnContinueclickfun",
-            &gamecontainer::btnContinueclickfun);
+        armControl(btnContinue, EventType::Press, "btnContinueclickfun",
+                   &gamecontainer::btnContinueclickfun);
     }
 
     armPageControls(*this);
-    arm(sceneClip("mcMoreGames"), EventType::Press, "moregameclickfun",
-        &gamecontainer::moregameclickfun);
+    armControl(sceneOrRegisteredClip("mcMoreGames"), EventType::Press, "moregameclickfun",
+               &gamecontainer::moregameclickfun);
 }
 
 void gamecontainer::stopbtnPlay() {
-    auto btnPlay = sceneClip("btnPlay");
+    auto btnPlay = sceneOrRegisteredClip("btnPlay");
     if (!btnPlay) return;
     btnPlay->stop();
     btnPlay->setMouseChildren(false);
-    arm(btnPlay, EventType::Press, "btnPlayclickfun", &gamecontainer::btnPlayclickfun);
+    armControl(btnPlay, EventType::Press, "btnPlayclickfun", &gamecontainer::btnPlayclickfun);
 }
 
 void gamecontainer::LangFun() {
     languge = LanguageArray[1];
-    show(sceneClip("mcLang"), true);
-    show(sceneClip("Titlecontinue"), true);
+    show(sceneOrRegisteredClip("mcLang"), true);
+    show(sceneOrRegisteredClip("Titlecontinue"), true);
     languageStart();
-    if (auto first = languageButton(sceneClip("mcLang"), 1)) first->gotoAndStop(2);
+    if (auto first = languageButton(sceneOrRegisteredClip("mcLang"), 1)) first->gotoAndStop(2);
 }
 
 void gamecontainer::languageStart() {
-    auto panel = sceneClip("mcLang");
+    auto panel = sceneOrRegisteredClip("mcLang");
     for (int n = 1; n <= kLanguages; ++n) {
         auto button = languageButton(panel, n);
         if (!button) continue;
         button->gotoAndStop(1);
-        arm(button, EventType::Click, "selectLanguageFun", &gamecontainer::selectLanguageFun);
+        armControl(button, EventType::Click, "selectLanguageFun",
+                   &gamecontainer::selectLanguageFun);
     }
-    if (auto next = sceneClip("Titlecontinue")) {
+    if (auto next = sceneOrRegisteredClip("Titlecontinue")) {
         next->gotoAndStop(1);
-        arm(next, EventType::Click, "Titlecontinuefun", &gamecontainer::Titlecontinuefun);
+        armControl(next, EventType::Click, "Titlecontinuefun", &gamecontainer::Titlecontinuefun);
     }
 }
 
 void gamecontainer::resetFrames() {
-    auto panel = sceneClip("mcLang");
+    auto panel = sceneOrRegisteredClip("mcLang");
     for (int n = 1; n <= kLanguages; ++n)
         if (auto button = languageButton(panel, n)) button->gotoAndStop(1);
 }
@@ -160,12 +161,12 @@ void gamecontainer::selectLanguageFun(const Event& e) {
     resetFrames();
     sharedobj.write("languge", languge);
     button->gotoAndStop(2);
-    if (auto next = sceneClip("Titlecontinue")) next->gotoAndStop(n);
+    if (auto next = sceneOrRegisteredClip("Titlecontinue")) next->gotoAndStop(n);
 }
 
 void gamecontainer::Titlecontinuefun(const Event&) {
-    show(sceneClip("mcLang"), false);
-    show(sceneClip("Titlecontinue"), false);
+    show(sceneOrRegisteredClip("mcLang"), false);
+    show(sceneOrRegisteredClip("Titlecontinue"), false);
     LanguageFun();
 }
 
@@ -189,13 +190,14 @@ void gamecontainer::LanguageFun() {
     for (const ScreenTexts& t : kTexts) {
         if (label != t.label) continue;
         for (const char* name : t.clips)
-            showLanguage(t.inOverlay ? childClip(mc_Indication, name) : sceneClip(name));
+            showLanguage(t.inOverlay ? childClip(mc_Indication, name)
+                                     : sceneOrRegisteredClip(name));
     }
 }
 
 void gamecontainer::btnPlayclickfun(const Event&) {
     show(mc_Indication, false);
-    disarm(sceneClip("btnPlay"), EventType::Press, "btnPlayclickfun");
+    disarmControl(sceneOrRegisteredClip("btnPlay"), EventType::Press, "btnPlayclickfun");
     if (!savedGame()) {
         resets();
         sharedobj.clear();
@@ -203,14 +205,14 @@ void gamecontainer::btnPlayclickfun(const Event&) {
         return;
     }
     show(mc_Indication, true);
-    arm(childClip(mc_Indication, "btnPlay"), EventType::Press, "btnPlayclickfun1",
-        &gamecontainer::btnPlayclickfun1);
-    arm(childClip(mc_Indication, "btnContinue"), EventType::Press, "btnContinueclickfun",
-        &gamecontainer::btnContinueclickfun);
+    armControl(childClip(mc_Indication, "btnPlay"), EventType::Press, "btnPlayclickfun1",
+               &gamecontainer::btnPlayclickfun1);
+    armControl(childClip(mc_Indication, "btnContinue"), EventType::Press, "btnContinueclickfun",
+               &gamecontainer::btnContinueclickfun);
 }
 
 void gamecontainer::btnPlayclickfun1(const Event&) {
-    disarm(childClip(mc_Indication, "btnPlay"), EventType::Press, "btnPlayclickfun1");
+    disarmControl(childClip(mc_Indication, "btnPlay"), EventType::Press, "btnPlayclickfun1");
     show(mc_Indication, false);
     resets();
     sharedobj.clear();
@@ -218,7 +220,7 @@ void gamecontainer::btnPlayclickfun1(const Event&) {
 }
 
 void gamecontainer::btnContinueclickfun(const Event&) {
-    disarm(sceneClip("btnContinue"), EventType::Press, "btnContinueclickfun");
+    disarmControl(sceneOrRegisteredClip("btnContinue"), EventType::Press, "btnContinueclickfun");
     show(mc_Indication, false);
     goLabel("game");
 }
@@ -232,15 +234,15 @@ void gamecontainer::instHandler() {
 }
 
 void gamecontainer::stopbackbtn() {
-    auto back = sceneClip("backbtn");
+    auto back = sceneOrRegisteredClip("backbtn");
     if (!back) return;
     back->stop();
     back->setMouseChildren(false);
-    arm(back, EventType::Press, "backbtnclickfun", &gamecontainer::backbtnclickfun);
+    armControl(back, EventType::Press, "backbtnclickfun", &gamecontainer::backbtnclickfun);
 }
 
 void gamecontainer::backbtnclickfun(const Event&) {
-    disarm(sceneClip("backbtn"), EventType::Press, "backbtnclickfun");
+    disarmControl(sceneOrRegisteredClip("backbtn"), EventType::Press, "backbtnclickfun");
     goLabel("game");
 }
 

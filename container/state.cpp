@@ -95,7 +95,7 @@ void gamecontainer::sharedfun() {
         keys_[k] = readInt(sharedobj, k);
 }
 
-MovieClipPtr gamecontainer::sceneClip(std::string_view name) const {
+MovieClipPtr gamecontainer::sceneOrRegisteredClip(std::string_view name) const {
     return gameMc ? gameMc->child<MovieClip>(name) : nullptr;
 }
 

@@ -12,7 +12,7 @@ MovieClipPtr button(const MovieClip& clip, int n) {
 }
 
 MovieClipPtr progressBar(const gamecontainer& game) {
-    return std::dynamic_pointer_cast<MovieClip>(game.sceneChild("loadMc1"));
+    return std::dynamic_pointer_cast<MovieClip>(game.ownSceneChild("loadMc1"));
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ void gamecontainer::tapBar(const ClipRow& row) {
         bar->gotoAndStop(1);
 }
 
-void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row) {
+void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap) {
     clip.stop();
     if (key(row.key) >= 1) {
         clip.gotoAndStop(clip.totalFrames());
@@ -35,10 +35,11 @@ void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row) {
     tapFields[row.clip + "load"] = 0;
     // Buttons listen only once the clue is seen, and only where the scene has
     // the progress bar they drive (an in-room copy has none).
-    const bool armed = (row.clueKey.empty() || key(row.clueKey) >= 1) && progressBar(*this);
+    const bool armed = (tap.clueKey.empty() || key(tap.clueKey) >= 1) && progressBar(*this);
     std::weak_ptr<MovieClip> weak = std::static_pointer_cast<MovieClip>(clip.shared_from_this());
-    const ClipRow* r = &row;
-    for (int n = 1; n <= row.buttons; ++n) {
+    const ClipRow* r = &row;  // rows live as long as the container
+    const TapSequencePart* t = &tap;
+    for (int n = 1; n <= tap.buttons; ++n) {
         auto b = button(clip, n);
         if (!b) continue;
         b->gotoAndStop(1);
@@ -46,13 +47,14 @@ void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row) {
         if (!armed) continue;
         b->addEventListener(lark::EventType::Press,
                             lark::Listener(row.clip + kPressKey, weak_from_this(),
-                                           [this, weak, r, n](const Event&) {
-                                               if (auto c = weak.lock()) tapPress(*c, *r, n);
+                                           [this, weak, r, t, n](const Event&) {
+                                               if (auto c = weak.lock()) tapPress(*c, *r, *t, n);
                                            }));
     }
 }
 
-void gamecontainer::tapPress(MovieClip& clip, const ClipRow& row, int n) {
+void gamecontainer::tapPress(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap,
+                             int n) {
     tapFields[row.clip + "num"] = n;
     if (auto b = button(clip, n)) {
         b->gotoAndStop(2);
@@ -65,11 +67,11 @@ void gamecontainer::tapPress(MovieClip& clip, const ClipRow& row, int n) {
     int& count = tapFields[row.clip + "count"];
     int& load = tapFields[row.clip + "load"];
     auto bar = progressBar(*this);
-    if (count < static_cast<int>(row.sequence.size()) && row.sequence[count] == n) {
+    if (count < static_cast<int>(tap.sequence.size()) && tap.sequence[count] == n) {
         ++count;
         load += 2;
         if (bar) bar->gotoAndStop(load);
-        tapCheck(clip, row);
+        tapCheck(clip, row, tap);
     } else {
         // A wrong press is not the first press of a new attempt.
         count = 1;
@@ -78,15 +80,15 @@ void gamecontainer::tapPress(MovieClip& clip, const ClipRow& row, int n) {
     }
 }
 
-void gamecontainer::tapCheck(MovieClip& clip, const ClipRow& row) {
-    if (tapFields[row.clip + "count"] != static_cast<int>(row.sequence.size())) return;
-    for (int n = 1; n <= row.buttons; ++n)
+void gamecontainer::tapCheck(MovieClip& clip, const ClipRow& row, const TapSequencePart& tap) {
+    if (tapFields[row.clip + "count"] != static_cast<int>(tap.sequence.size())) return;
+    for (int n = 1; n <= tap.buttons; ++n)
         if (auto b = button(clip, n))
             b->removeEventListener(lark::EventType::Press, row.clip + kPressKey);
     setKey(row.key, 1);
     enablefalse();
     std::weak_ptr<MovieClip> weak = std::static_pointer_cast<MovieClip>(clip.shared_from_this());
-    const bool toFrame2 = row.finishOnFrame2;
+    const bool toFrame2 = tap.finishOnFrame2;
     context_.setTimeout(300, lark::slot(this, "tapOpen", [weak, toFrame2] {
                             auto c = weak.lock();
                             if (!c) return;

@@ -52,7 +52,7 @@ class Drops : public PlayTest {
         for (int j = 1; j <= 4; ++j)
             chest()->child<lark::DisplayObject>("i" + std::to_string(j))->setVisible(false);
     }
-    MovieClipPtr scene(const char* name) { return g().sceneClip(name); }
+    MovieClipPtr scene(const char* name) { return g().sceneOrRegisteredClip(name); }
     MovieClipPtr chest() { return scene("chest"); }
     // Drags slot n from its centre to `to` and lets go there.
     void drop(int n, lark::Point to) {
@@ -102,6 +102,11 @@ struct Miss {
     const char* target;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Miss& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DropMisses : public Drops, public ::testing::WithParamInterface<Miss> {};
 
 TEST_P(DropMisses, TheSlotGoesHomeAndNothingChanges) {
@@ -124,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Miss{"WrongTarget", [](Drops&) {}, "chest"},
                       Miss{"AlreadyHit", [](Drops& t) { t.g().setKey("i7_hit", 1); }, "door"},
                       Miss{"TargetOpened",
-                           [](Drops& t) { t.g().sceneClip("door")->gotoAndStop(3); }, "door"},
+                           [](Drops& t) { t.g().sceneOrRegisteredClip("door")->gotoAndStop(3); },
+                           "door"},
                       Miss{"NoOverlap", [](Drops&) {}, nullptr}),
     [](const auto& info) { return info.param.name; });
 

@@ -26,7 +26,7 @@ class Ending : public ::testing::Test {
         h.start(testing::screenTables(&gameArrivals));
     }
     gamecontainer& game() { return *h.game; }
-    MovieClipPtr clip(std::string_view name) { return game().sceneClip(name); }
+    MovieClipPtr clip(std::string_view name) { return game().sceneOrRegisteredClip(name); }
     bool stoppedAllSounds() const {
         const auto& ev = h.sound->events();
         return std::any_of(ev.begin(), ev.end(), [](const lark::SoundEvent& e) {

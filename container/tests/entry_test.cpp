@@ -24,7 +24,7 @@ class Entry : public PlayTest {
         store.write("fbseen", fbseen);
     }
     std::string clock() { return g().hud.timeText->text(); }
-    MovieClipPtr scene(const char* name) { return g().sceneClip(name); }
+    MovieClipPtr scene(const char* name) { return g().sceneOrRegisteredClip(name); }
     MovieClipPtr part(const char* panel, const char* name) {
         return scene(panel)->child<MovieClip>(name);
     }
@@ -39,7 +39,7 @@ TEST_F(Entry, ANewGameShowsTheClockAtZeroAndCountsEverySecond) {
     h.engine->advance(1);
     EXPECT_EQ(clock(), "00:01");
     EXPECT_EQ(stored("timeCount"), lark::StoreValue(1));
-    EXPECT_EQ(g().sceneClip("timeText"), nullptr);  // the HUD's text, not the picture
+    EXPECT_EQ(g().sceneOrRegisteredClip("timeText"), nullptr);  // the HUD's text, not the picture
     EXPECT_EQ(g().gameMc->getChildByName("timeText")->name(), "timeText");
     EXPECT_NE(g().gameMc->getChildByName("timeText"), g().hud.timeText);
 }

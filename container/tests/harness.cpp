@@ -139,6 +139,10 @@ Harness::~Harness() {
 
 void Harness::start(GameTables tables) {
     scene->finish();
+    startLoaded(std::move(tables));
+}
+
+void Harness::startLoaded(GameTables tables) {
     auto* ctx = context.get();
     auto shared = std::make_shared<GameTables>(std::move(tables));
     context->library().registerClass("gamecontainer", [ctx, shared](auto symbol) {

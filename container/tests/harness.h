@@ -54,6 +54,8 @@ struct Harness {
     // Builds the container from `tables` and the scene the builder made; runs
     // the frame-1 scripts as a package load does.
     void start(GameTables tables);
+    // The same for a library loaded into the context instead of the builder's scene.
+    void startLoaded(GameTables tables);
     // Press and release at the centre of an object, through the pointer.
     void click(const lark::DisplayObjectPtr& object);
     void press(const lark::DisplayObjectPtr& object);

@@ -23,7 +23,7 @@ TEST_F(Inventory, FlyInLandsInTheFirstFreeSlotAndSavesOnlyWhenItLands) {
     g().sharedobj.clear();
     h.engine->pointer().move({200, 300});
     ASSERT_TRUE(g().clickFunction(12, "puzzle12", 1));
-    auto flyer = g().sceneClip("_tween1");
+    auto flyer = g().sceneOrRegisteredClip("_tween1");
     ASSERT_TRUE(flyer);
     EXPECT_EQ(flyer->currentFrame(), 12);
     EXPECT_EQ(flyer->scaleX(), 1);
@@ -86,6 +86,11 @@ struct RetireCase {
     int retired;
     std::vector<int> after;
 };
+
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const RetireCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Retire : public Inventory, public ::testing::WithParamInterface<RetireCase> {};
 

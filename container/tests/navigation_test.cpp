@@ -62,6 +62,11 @@ struct Arrow {
     bool newsShown;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Arrow& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Arrows : public Navigation, public ::testing::WithParamInterface<Arrow> {};
 
 TEST_P(Arrows, TheClickedNameDecidesWhereTheSceneGoes) {

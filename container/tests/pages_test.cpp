@@ -16,7 +16,7 @@ class Pages : public ::testing::Test {
         h.start(testing::screenTables(&gameArrivals));
     }
     void pressOn(std::string_view name) {
-        h.press(h.game->sceneClip(name));
+        h.press(h.game->sceneOrRegisteredClip(name));
         h.release();
     }
     // The pages opened since the last call.
@@ -82,7 +82,7 @@ TEST_F(Pages, ThePortalLinkOpensTheCategoryPageOncePerPressOnEveryScreen) {
         EXPECT_EQ(opened(), std::vector<std::string>{settings::kCategoryPage}) << label;
     }
     pressOn("mcMoreGames");
-    h.click(h.game->sceneClip("android"));
+    h.click(h.game->sceneOrRegisteredClip("android"));
     EXPECT_EQ(opened(), (std::vector<std::string>{settings::kCategoryPage,
                                                   testing::screenSettings().storeAppsPage}));
 }

@@ -85,18 +85,6 @@ inline void buildPatternScene(SceneBuilder& s) {
     s.place("i1", "Btn", {"iner1"}, 100, 0);
 }
 
-inline ClipRow dialLock(std::string clip, std::string key, std::string clueKey, int item) {
-    ClipRow r;
-    r.clip = std::move(clip);
-    r.kind = ClipKind::DialLock;
-    r.dials = 2;
-    r.answers = {0, 3, 5};
-    r.key = key;
-    r.clueKey = std::move(clueKey);
-    r.offers = {{item, key, 2}};
-    return r;
-}
-
 inline GameTables patternTables() {
     GameTables t = minimalTables();
     RoomRow room;
@@ -106,18 +94,7 @@ inline GameTables patternTables() {
     room.hides = {{{"zoom1", "obj1"}, {{"puzzle1", 1}}}};
     t.rooms = {room, RoomRow{"main2", {}, {}, {}}};
 
-    auto closeup = [](std::string label, CloseupKind kind) {
-        CloseupRow c;
-        c.label = std::move(label);
-        c.backFrame = "main1";
-        c.kind = kind;
-        return c;
-    };
-    CloseupRow pickup = closeup("zoom1", CloseupKind::Pickup);
-    pickup.item = 1;
-    CloseupRow clue = closeup("zoom21", CloseupKind::Clue);
-    clue.clueKey = "puzzle42";
-    t.closeups = {pickup, clue};
+    t.closeups = {pickupCloseup("zoom1", "main1", 1), clueCloseup("zoom21", "main1", "puzzle42")};
     for (auto [label, clip] : {std::pair{"zoom9", "zm9_mc"},
                                {"zoom18", "zm18_mc"},
                                {"zoom22", "zm22_mc"},
@@ -125,74 +102,25 @@ inline GameTables patternTables() {
                                {"zoom25", "zm25_mc"},
                                {"zoom12", "zm12_mc"},
                                {"zoom34", "zm34_mc"},
-                               {"zoom35", "zm35_mc"}}) {
-        CloseupRow c = closeup(label, CloseupKind::Animated);
-        c.clips = {clip};
-        t.closeups.push_back(c);
-    }
+                               {"zoom35", "zm35_mc"}})
+        t.closeups.push_back(animatedCloseup(label, "main1", clip));
 
-    ClipRow zm9 = dialLock("zm9_mc", "puzzle9", "puzzle47", 9);
-    zm9.retire = {8};
-    ClipRow zm18 = dialLock("zm18_mc", "puzzle18", "puzzle52", 18);
-    zm18.compositeOf = {"i10_hit", "puzzle49"};
-
-    ClipRow zm25;
-    zm25.clip = "zm25_mc";
-    zm25.kind = ClipKind::ClickOpen;
-    zm25.key = "puzzle24";
-    zm25.offers = {{24, "puzzle24", 2}, {25, "puzzle25", 1}};
-
-    ClipRow door;
-    door.clip = "m1door";
-    door.kind = ClipKind::ClickOpen;
-    door.key = "puzzle57";
-
-    ClipRow book;
-    book.clip = "in1_mc";
-    book.kind = ClipKind::ClickOpen;
-    book.key = "puzzle47";
-
-    ClipRow zm22;
-    zm22.clip = "zm22_mc";
-    zm22.kind = ClipKind::TapSequence;
-    zm22.key = "puzzle21";
-    zm22.clueKey = "puzzle42";
-    zm22.buttons = 2;
-    zm22.sequence = {0, 2, 1, 2};
-    zm22.offers = {{21, "puzzle21", 2}};
-
-    ClipRow zm13;
-    zm13.clip = "zm13_mc";
-    zm13.kind = ClipKind::TapSequence;
-    zm13.key = "puzzle46";
-    zm13.clueKey = "puzzle40";
-    zm13.buttons = 2;
-    zm13.sequence = {0, 1, 1};
-    zm13.finishOnFrame2 = true;
-    zm13.retire = {9, 10};
-
-    ClipRow zm12;
-    zm12.clip = "zm12_mc";
-    zm12.kind = ClipKind::SetDrop;
-    zm12.key = "puzzle12";
-    zm12.partKeys = {"i33_hit", "i34_hit"};
-    zm12.handover = Handover{"puzzle61", "zoom61", "puzzle41", "zoom12"};
-    zm12.offers = {{12, "puzzle12", 2}};
-
-    ClipRow zm35;
-    zm35.clip = "zm35_mc";
-    zm35.kind = ClipKind::SingleDrop;
-    zm35.key = "i32_hit";
+    ClipRow zm35 = singleDrop("zm35_mc", 32);
     zm35.chain = ClipRow::Chain{"zoom35", "zoom34"};
-    ClipRow zm34;
-    zm34.clip = "zm34_mc";
-    zm34.kind = ClipKind::SingleDrop;
-    zm34.key = "i32_hit";
-    zm34.playOnKey = true;
-    zm34.endingTrigger = true;
-    zm34.retire = {30};
-
-    t.clips = {zm9, zm18, zm25, door, book, zm22, zm13, zm12, zm35, zm34};
+    ClipRow zm34 = singleDrop("zm34_mc", 32).retiring({30}).endingTheGame();
+    zm34.part = SingleDropPart{.playOnKey = true};
+    t.clips = {
+        dialLock("zm9_mc", 9, {3, 5}, "puzzle47").retiring({8}),
+        dialLock("zm18_mc", 18, {3, 5}, "puzzle52", {"i10_hit", "puzzle49"}),
+        clickOpen("zm25_mc", 24).alsoOffering(25),
+        clickOpen("m1door", "puzzle57"),
+        clickOpen("in1_mc", "puzzle47"),
+        tapSequence("zm22_mc", 21, 2, {2, 1, 2}, "puzzle42"),
+        tapSequence("zm13_mc", "puzzle46", 2, {1, 1}, "puzzle40", true).retiring({9, 10}),
+        setDrop("zm12_mc", 12, {33, 34}, Handover{"puzzle61", "zoom61", "puzzle41", "zoom12"}),
+        zm35,
+        zm34,
+    };
 
     InnerRow inner;
     inner.label = "iner1";
@@ -243,7 +171,7 @@ class PatternTest : public ::testing::Test {
         }
     }
     gamecontainer& g() { return *h.game; }
-    MovieClipPtr scene(const std::string& name) { return g().sceneClip(name); }
+    MovieClipPtr scene(const std::string& name) { return g().sceneOrRegisteredClip(name); }
     MovieClipPtr in(const std::string& clip, const std::string& name) {
         auto c = scene(clip);
         return c ? c->child<lark::MovieClip>(name) : nullptr;

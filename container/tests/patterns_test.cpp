@@ -154,6 +154,12 @@ struct CopyCase {
     int followUp;  // the follow-up key afterwards
 };
 
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const CopyCase& c, std::ostream* out) {
+    *out << (c.mode == RoomCopyHandover::RoomOnly ? "room only" : "real") << ", puzzle "
+         << c.solvedPuzzle;
+}
+
 class RoomCopyOfASet : public PatternTest, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(RoomCopyOfASet, RestsOnFrameThreeOrRunsTheHandOver) {
@@ -249,9 +255,7 @@ TEST_F(PatternTest, ASetThatEndsTheGameEndsItAgainOnResume) {
     GameTables t = patternTables();
     for (auto& c : t.clips) {
         if (c.clip != "zm12_mc") continue;
-        c.handover.reset();
-        c.offers.clear();
-        c.endingTrigger = true;
+        c = setDrop("zm12_mc", 12, {33, 34}).endingTheGame();
     }
     start(std::move(t));
     g().setKey("puzzle12", 1);

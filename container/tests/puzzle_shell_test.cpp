@@ -117,6 +117,11 @@ struct Solve {
     const char* endsIn;
 };
 
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const Solve& c, std::ostream* out) {
+    *out << c.view << (c.leaveFirst ? " left first" : "") << ", ends in " << c.endsIn;
+}
+
 class PuzzleSolve : public PuzzleShell, public ::testing::WithParamInterface<Solve> {};
 
 TEST_P(PuzzleSolve, SetsTheKeyAfterItsDelayAndReturnsAsTheViewSays) {

@@ -15,7 +15,7 @@ class Screens : public ::testing::Test {
         h.start(testing::screenTables(&gameArrivals));
     }
     gamecontainer& game() { return *h.game; }
-    MovieClipPtr clip(std::string_view name) { return game().sceneClip(name); }
+    MovieClipPtr clip(std::string_view name) { return game().sceneOrRegisteredClip(name); }
     MovieClipPtr overlayChild(std::string_view name) {
         return game().mc_Indication->child<MovieClip>(name);
     }
@@ -204,7 +204,7 @@ TEST_F(Screens, WithoutItsLibraryPanelTheTitleStillWorks) {
     bare.start(testing::minimalTables());
     bare.game->goLabel("start");
     EXPECT_FALSE(bare.game->mc_Indication);
-    bare.press(bare.game->sceneClip("btnPlay"));
+    bare.press(bare.game->sceneOrRegisteredClip("btnPlay"));
     bare.release();
     EXPECT_EQ(bare.game->gameMc->currentLabel(), "start");  // no "inst": no jump
 }

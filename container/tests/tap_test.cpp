@@ -31,6 +31,13 @@ struct Presses {
     int count, bar;
 };
 
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const Presses& c, std::ostream* out) {
+    *out << "presses";
+    for (int p : c.presses)
+        *out << " " << p;
+}
+
 class TapCounter : public TapSequence, public ::testing::WithParamInterface<Presses> {};
 
 TEST_P(TapCounter, FollowsRightAndWrongPresses) {

@@ -45,15 +45,9 @@ void startin2_mc5(gamecontainer& game, MovieClip& clip) {
 }  // namespace
 
 void addInnerViews(larkmoor::GameTables& t) {
-    larkmoor::ClipRow book;
-    book.clip = "in1_mc";
-    book.kind = larkmoor::ClipKind::ClickOpen;
-    book.key = "puzzle47";
-    t.clips.push_back(book);
+    t.clips.push_back(larkmoor::clickOpen("in1_mc", "puzzle47"));
 
-    larkmoor::ClipRow frames;
-    frames.clip = "in2_mc";
-    frames.kind = larkmoor::ClipKind::Plain;
+    larkmoor::ClipRow frames = larkmoor::plainClip("in2_mc");
     frames.start = startin2_mc;
     frames.frameScripts[5] = startin2_mc5;
     t.clips.push_back(frames);

@@ -1,11 +1,8 @@
 // Tallowick's settings, item names, inner-view items and retired items.
+#include "container/settings.h"
 #include "games/tallowick/tallowick.h"
 
 namespace tallowick {
-
-namespace {
-constexpr const char* kPortal = "https://www.larkmoor-games.example/";
-}
 
 void addItems(larkmoor::GameTables& t) {
     t.package = "G1";
@@ -13,11 +10,11 @@ void addItems(larkmoor::GameTables& t) {
     t.keys = larkmoor::firstGameKeys();
     auto& s = t.settings;
     s.Game_Name = "Tallowick";
-    s.Game_url = std::string(kPortal) + "play.php?games&id=4187&game=tallowick-escape";
-    s.WalkThrough_url = std::string(kPortal) + "walkthrough.php?id=4187&game=tallowick-escape";
+    s.Game_url = larkmoor::settings::playPage(larkmoor::settings::kTallowick);
+    s.WalkThrough_url = larkmoor::settings::walkthroughPage(larkmoor::settings::kTallowick);
     s.introPage = s.WalkThrough_url;
-    s.storeAppsPage = "https://apps.larkmoor-games.example/store/search?q=pub:Larkmoor+Games";
-    s.blogPage = "https://blog.larkmoor-games.example/";
+    s.storeAppsPage = larkmoor::settings::kStoreSearchPage;
+    s.blogPage = larkmoor::settings::kBlogHome;
     s.portalGameId = "3f9c2a7e5b1d4c8a9e0f6b2d7a4c1e58";
 
     t.strInventoryObject = {

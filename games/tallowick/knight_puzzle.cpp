@@ -225,8 +225,7 @@ void addKnightPuzzle(larkmoor::GameTables& t) {
     row.returnOnlyWhileCurrent = true;
     row.lockBeforeReturn = false;
     // Promoted game 1, the same page as the second game's "zoom62" skip.
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=3921&game=hollowgate-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kPromotedGame1);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt61(game); };
     t.puzzles.push_back(std::move(row));
 }

@@ -10,9 +10,6 @@ larkmoor::GameTables tables() {
     addKnightPuzzle(t);
     addWeightedSumPuzzle(t);
     addRingPuzzle(t);
-    addKnightPuzzle(t);
-    addWeightedSumPuzzle(t);
-    addRingPuzzle(t);
     return t;
 }
 

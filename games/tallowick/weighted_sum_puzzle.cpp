@@ -120,8 +120,7 @@ void addWeightedSumPuzzle(larkmoor::GameTables& t) {
     // The delay's end returns to the close-up from whatever scene is current.
     row.returnOnlyWhileCurrent = false;
     row.lockBeforeReturn = false;
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=4263&game=saltmarsh-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kPromotedGame2);
     row.setup = [puzzle](gamecontainer& game) { puzzle->strt62(game); };
     t.puzzles.push_back(std::move(row));
 }

@@ -32,6 +32,8 @@ constexpr Color kInk{30, 30, 40, 1};
 std::shared_ptr<Sprite> makeBannerStrip() {
     auto strip = std::make_shared<Sprite>();
     strip->setName("adBanner");
+    // A native banner lies over the app without taking its presses.
+    strip->setMouseEnabled(false);
     Rect box = Rect::of(0, 0, kBannerWidth, kBannerHeight);
     strip->setGraphics({rect(box, Color{250, 200, 60, 1}),
                         caption(Rect::of(0, 12, kBannerWidth, 26), "Advertisement", 20, kInk)});

@@ -12,7 +12,7 @@ namespace lark {
 inline constexpr double kBannerWidth = 320;
 inline constexpr double kBannerHeight = 50;
 
-// A strip named "adBanner", drawn from its top-left corner.
+// A strip named "adBanner", drawn from its top-left corner, taking no input.
 std::shared_ptr<Sprite> makeBannerStrip();
 // Where a banner's top-left corner goes on a stage of the given size.
 Point bannerPosition(double stageWidth, double stageHeight, HorizontalAlign horizontal,

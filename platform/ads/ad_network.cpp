@@ -21,32 +21,39 @@ std::shared_ptr<AdNetwork> setAdNetwork(std::shared_ptr<AdNetwork> network) {
 }
 
 void AdNetwork::initialise(const std::string& bannerUnit) {
+    count(AdCall::Initialise);
     if (initialised_ || !isSupported()) return;
     initialised_ = true;
     onInitialise(bannerUnit);
 }
 
 void AdNetwork::destroyBanner() {
+    count(AdCall::DestroyBanner);
     if (open()) onDestroyBanner();
 }
 
 void AdNetwork::refreshBanner() {
+    count(AdCall::RefreshBanner);
     if (open()) onRefreshBanner();
 }
 
 void AdNetwork::showBanner(BannerType type, HorizontalAlign horizontal, VerticalAlign vertical) {
+    count(AdCall::ShowBanner);
     if (open()) onShowBanner(type, horizontal, vertical);
 }
 
 void AdNetwork::loadInterstitial(const std::string& unit, bool showWhenLoaded) {
+    count(AdCall::LoadInterstitial);
     if (open()) onLoadInterstitial(unit, showWhenLoaded);
 }
 
 bool AdNetwork::isInterstitialReady() const {
+    count(AdCall::Ready);
     return open() && onInterstitialReady();
 }
 
 void AdNetwork::showPendingInterstitial() {
+    count(AdCall::ShowInterstitial);
     if (open()) onShowPendingInterstitial();
 }
 

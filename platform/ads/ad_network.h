@@ -4,6 +4,7 @@
 // then answers false; implementations supply only what happens past the gate.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,18 @@ namespace lark {
 enum class BannerType { Standard };
 enum class HorizontalAlign { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+// The operations a caller makes, as counted before the gate.
+enum class AdCall {
+    Initialise,
+    DestroyBanner,
+    RefreshBanner,
+    ShowBanner,
+    LoadInterstitial,
+    Ready,
+    ShowInterstitial,
+};
+inline constexpr std::size_t kAdCallKinds = 7;
 
 // A load the network refuses.
 class AdError : public std::runtime_error {
@@ -39,6 +52,9 @@ class AdNetwork {
     bool isInterstitialReady() const;
     void showPendingInterstitial();
 
+    // How often each operation was called, whether or not it passed the gate.
+    int callCount(AdCall call) const { return callCounts_[static_cast<std::size_t>(call)]; }
+
   protected:
     virtual void onInitialise(const std::string&) {}
     virtual void onDestroyBanner() {}
@@ -50,7 +66,9 @@ class AdNetwork {
 
   private:
     bool open() const { return initialised_ && isSupported(); }
+    void count(AdCall call) const { ++callCounts_[static_cast<std::size_t>(call)]; }
     bool initialised_ = false;
+    mutable std::array<int, kAdCallKinds> callCounts_{};
 };
 
 // The process-wide network the launcher shows its ads through; until one is

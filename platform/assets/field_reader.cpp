@@ -5,6 +5,14 @@
 
 namespace lark {
 
+namespace {
+
+bool fitsInt(const Json& value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 std::string describe(const Json& value) {
     switch (value.type()) {
         case Json::value_t::object:
@@ -33,9 +41,10 @@ void reportType(FileErrors& errors, const std::string& path, std::string_view ex
 
 FieldReader::FieldReader(const Json& value, std::string path, FileErrors& errors)
     : path_(std::move(path)), errors_(errors) {
-    if (value.is_object())
+    if (value.is_object()) {
         object_ = &value;
-    else
+        known_.assign(value.size(), false);
+    } else
         reportType(errors_, path_, "an object", value);
 }
 
@@ -45,20 +54,28 @@ bool FieldReader::has(std::string_view key) const {
 
 const Json* FieldReader::field(std::string_view key, Need need) {
     if (!object_) return nullptr;
-    known_.emplace(key);
-    auto it = object_->find(key);
-    if (it != object_->end()) return &*it;
+    // Objects in asset files hold a handful of fields: a scan beats a lookup.
+    const auto& members = *object_->get_ptr<const Json::object_t*>();
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (it->first == key) {
+            known_[static_cast<std::size_t>(it - members.begin())] = true;
+            return &it->second;
+        }
+    }
     if (need == Need::Required) errors_.add(path_, "missing field \"" + std::string(key) + "\"");
     return nullptr;
 }
 
+// The typed reads make the field's path only when it is at fault.
 std::optional<double> FieldReader::number(std::string_view key, Need need) {
     const Json* v = field(key, need);
+    if (v && v->is_number()) return v->get<double>();
     return v ? readNumber(*v, pathOf(key), errors_) : std::nullopt;
 }
 
 std::optional<int> FieldReader::whole(std::string_view key, Need need) {
     const Json* v = field(key, need);
+    if (v && v->is_number_integer() && fitsInt(*v)) return v->get<int>();
     return v ? readWhole(*v, pathOf(key), errors_) : std::nullopt;
 }
 
@@ -100,9 +117,9 @@ std::optional<bool> FieldReader::flag(std::string_view key, Need need) {
 std::optional<std::string> FieldReader::text(std::string_view key, Need need) {
     const Json* v = field(key, need);
     if (!v) return std::nullopt;
-    if (v->is_string()) return v->get<std::string>();
-    reportType(errors_, pathOf(key), "a string", *v);
-    return std::nullopt;
+    if (v->is_string() && v->get_ref<const std::string&>().size() <= kMaxTextBytes)
+        return v->get<std::string>();
+    return readText(*v, pathOf(key), errors_);
 }
 
 const Json* FieldReader::object(std::string_view key, Need need) {
@@ -121,14 +138,28 @@ const Json* FieldReader::array(std::string_view key, Need need) {
 
 void FieldReader::finish() {
     if (!object_) return;
-    for (auto it = object_->begin(); it != object_->end(); ++it)
-        if (!known_.count(it.key())) errors_.add(path_, "unknown field \"" + it.key() + "\"");
+    std::size_t i = 0;
+    for (const auto& [key, value] : *object_->get_ptr<const Json::object_t*>())
+        if (!known_[i++]) errors_.add(path_, "unknown field \"" + key + "\"");
 }
 
 void FieldReader::acceptAll() {
-    if (!object_) return;
-    for (auto it = object_->begin(); it != object_->end(); ++it)
-        known_.insert(it.key());
+    known_.assign(known_.size(), true);
+}
+
+std::optional<std::string> readText(const Json& value, const std::string& path,
+                                    FileErrors& errors) {
+    if (!value.is_string()) {
+        reportType(errors, path, "a string", value);
+        return std::nullopt;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() > kMaxTextBytes) {
+        errors.add(path, "a text of " + std::to_string(text.size()) + " bytes; at most " +
+                             std::to_string(kMaxTextBytes) + " are allowed");
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<double> readNumber(const Json& value, const std::string& path, FileErrors& errors) {
@@ -138,9 +169,7 @@ std::optional<double> readNumber(const Json& value, const std::string& path, Fil
 }
 
 std::optional<int> readWhole(const Json& value, const std::string& path, FileErrors& errors) {
-    if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-        value <= std::numeric_limits<int>::max())
-        return value.get<int>();
+    if (value.is_number_integer() && fitsInt(value)) return value.get<int>();
     if (value.is_number_float()) {
         double d = value.get<double>();
         if (std::floor(d) == d && std::abs(d) < 1e9) return static_cast<int>(d);
@@ -186,6 +215,10 @@ std::optional<Rect> readBox(const Json& value, const std::string& path, FileErro
     }
     double n[4];
     for (std::size_t i = 0; i < 4; ++i) {
+        if (value[i].is_number()) {
+            n[i] = value[i].get<double>();
+            continue;
+        }
         auto v = readNumber(value[i], pointerJoin(path, std::to_string(i)), errors);
         if (!v) return std::nullopt;
         n[i] = *v;
@@ -207,9 +240,8 @@ std::optional<std::vector<Point>> readPoints(const Json& value, const std::strin
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const Json& p = value[i];
-        std::string at = pointerJoin(path, std::to_string(i));
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-            reportType(errors, at, "a point [x, y]", p);
+            reportType(errors, pointerJoin(path, std::to_string(i)), "a point [x, y]", p);
             ok = false;
             continue;
         }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/strict_json.h"
 #include "core/geometry.h"
@@ -15,6 +15,10 @@
 namespace lark {
 
 enum class Need { Optional, Required };
+
+// The longest text an asset file may give, in bytes: authored texts are a few
+// hundred at most, and each is shaped and drawn whole.
+constexpr std::size_t kMaxTextBytes = 4096;
 
 class FieldReader {
   public:
@@ -52,7 +56,8 @@ class FieldReader {
     const Json* object_ = nullptr;
     std::string path_;
     FileErrors& errors_;
-    std::set<std::string, std::less<>> known_;
+    // Which of the object's fields were asked for, by their place in it.
+    std::vector<bool> known_;
 };
 
 // What a value is, for "expected ..., got ..." messages.
@@ -66,6 +71,8 @@ std::optional<int> readWhole(const Json& value, const std::string& path, FileErr
 std::optional<double> readNumber(const Json& value, const std::string& path, FileErrors& errors);
 std::optional<Color> readColor(const Json& value, const std::string& path, FileErrors& errors);
 std::optional<Rect> readBox(const Json& value, const std::string& path, FileErrors& errors);
+// A string within kMaxTextBytes.
+std::optional<std::string> readText(const Json& value, const std::string& path, FileErrors& errors);
 std::optional<std::vector<Point>> readPoints(const Json& value, const std::string& path,
                                              std::size_t atLeast, FileErrors& errors);
 

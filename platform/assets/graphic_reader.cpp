@@ -126,12 +126,10 @@ std::optional<Graphic> readGraphic(FieldReader& r) {
                 ok = false;
             break;
         case Graphic::Kind::Text: {
-            if (shape.is_string())
-                g.text = shape.get<std::string>();
-            else {
-                reportType(r.errors(), at, "a string", shape);
+            if (auto text = readText(shape, at, r.errors()))
+                g.text = std::move(*text);
+            else
                 ok = false;
-            }
             const Json* box = r.field("box", Need::Required);
             if (auto b = box ? readBox(*box, r.pathOf("box"), r.errors()) : std::nullopt)
                 g.box = *b;

@@ -1,6 +1,7 @@
 #include "assets/loader.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -26,9 +27,13 @@ struct SymbolEntry {
 
 struct SoundEntry {
     std::string name;
-    const AssetBundle* bundle;
+    const AssetBundle* bundle = nullptr;
     std::string file;  // as written
     Origin origin;
+    // Decoding starts as soon as the file is known, beside the reading of the
+    // rest; the package is still made only when every sound decoded.
+    const AssetFile* found = nullptr;
+    std::future<SoundClip> decoded;
 };
 
 class PackageReader {
@@ -76,16 +81,14 @@ class PackageReader {
     }
 
     void decodeSounds(SoundLibrary& out) {
-        for (const SoundEntry& s : sounds_) {
-            std::string normal = std::filesystem::path(s.file).lexically_normal().generic_string();
-            const AssetFile* file = normal.rfind("../", 0) == 0 ? nullptr : s.bundle->find(normal);
-            if (!file) {
+        for (SoundEntry& s : sounds_) {
+            if (!s.found) {
                 errors_.push_back({s.origin.file, s.origin.path,
                                    "no file \"" + s.file + "\" in " + s.bundle->name});
                 continue;
             }
             try {
-                out.add(s.name, decodeSound(file->bytes));
+                out.add(s.name, s.decoded.get());
             } catch (const std::exception& ex) {
                 errors_.push_back({s.origin.file, s.origin.path,
                                    "cannot decode \"" + s.file + "\": " + ex.what()});
@@ -149,8 +152,16 @@ class PackageReader {
                 reportType(errors, path, "a file name", it.value());
                 continue;
             }
-            sounds_.push_back(
-                {it.key(), &bundle, it.value().get<std::string>(), Origin{errors.file(), path}});
+            SoundEntry& s = sounds_.emplace_back();
+            s.name = it.key();
+            s.bundle = &bundle;
+            s.file = it.value().get<std::string>();
+            s.origin = Origin{errors.file(), path};
+            std::string normal = std::filesystem::path(s.file).lexically_normal().generic_string();
+            s.found = normal.rfind("../", 0) == 0 ? nullptr : bundle.find(normal);
+            if (s.found)
+                s.decoded = std::async(std::launch::async,
+                                       [file = s.found] { return decodeSound(file->bytes); });
         }
     }
 
@@ -158,36 +169,52 @@ class PackageReader {
         return pointerJoin(pointerJoin(e.origin.path + "/placements", std::to_string(i)), "symbol");
     }
 
-    // A clip that contains itself would be built without end.
+    // A clip that contains itself would be built without end. The search keeps
+    // its own stack, so a long chain of placements cannot exhaust the thread's.
     void findCycles() {
         enum class Mark { New, Open, Done };
         std::vector<Mark> marks(symbols_.size(), Mark::New);
-        std::vector<int> chain;
-        auto visit = [&](auto& self, int s) -> void {
-            marks[s] = Mark::Open;
-            chain.push_back(s);
-            const SymbolEntry& e = symbols_[s];
-            for (std::size_t i = 0; i < e.targets.size(); ++i) {
+        struct Visit {
+            int symbol;
+            std::size_t next = 0;  // the placement to look at next
+        };
+        std::vector<Visit> chain;
+        for (std::size_t root = 0; root < symbols_.size(); ++root) {
+            if (marks[root] != Mark::New) continue;
+            marks[root] = Mark::Open;
+            chain.push_back({static_cast<int>(root)});
+            while (!chain.empty()) {
+                Visit& top = chain.back();
+                const SymbolEntry& e = symbols_[top.symbol];
+                if (top.next == e.targets.size()) {
+                    marks[top.symbol] = Mark::Done;
+                    chain.pop_back();
+                    continue;
+                }
+                std::size_t i = top.next++;
                 int t = e.targets[i];
                 if (t < 0) continue;
                 if (marks[t] == Mark::Open) {
-                    std::string loop;
-                    auto from = std::find(chain.begin(), chain.end(), t);
-                    for (auto c = from; c != chain.end(); ++c)
-                        loop += symbols_[*c].parsed.symbol.className + " -> ";
-                    loop += symbols_[t].parsed.symbol.className;
-                    errors_.push_back({e.origin.file, placementPath(e, i),
-                                       "\"" + symbols_[t].parsed.symbol.className +
-                                           "\" contains itself: " + loop});
+                    reportCycle(chain, t, e, i);
                 } else if (marks[t] == Mark::New) {
-                    self(self, t);
+                    marks[t] = Mark::Open;
+                    chain.push_back({t});
                 }
             }
-            chain.pop_back();
-            marks[s] = Mark::Done;
-        };
-        for (std::size_t s = 0; s < symbols_.size(); ++s)
-            if (marks[s] == Mark::New) visit(visit, static_cast<int>(s));
+        }
+    }
+
+    template <class Chain>
+    void reportCycle(const Chain& chain, int t, const SymbolEntry& e, std::size_t i) {
+        std::string loop;
+        auto from =
+            std::find_if(chain.begin(), chain.end(), [t](const auto& v) { return v.symbol == t; });
+        for (auto c = from; c != chain.end(); ++c)
+            loop += symbols_[c->symbol].parsed.symbol.className + " -> ";
+        const std::string& name = symbols_[t].parsed.symbol.className;
+        loop += name;
+        errors_.push_back(
+            {e.origin.file, placementPath(e, i), "\"" + name + "\" contains itself: " + loop});
     }
 
     std::vector<AssetError>& errors_;

@@ -1,6 +1,7 @@
 #include "assets/strict_json.h"
 
 #include <deque>
+#include <unordered_set>
 #include <vector>
 
 namespace lark {
@@ -22,7 +23,12 @@ std::string pointerJoin(std::string_view base, std::string_view key) {
 namespace {
 
 // Builds the document like nlohmann's own DOM parser, but sees every key, so a
-// repeated one can be reported with the path of its object.
+// repeated one can be reported with the path of its object. Only the open
+// containers are kept, with no path: a path is made from them when there is
+// an error to report, so the memory used stays in proportion to the input.
+// An object's members are gathered aside and moved into it whole when it
+// closes: the document's own member list would copy every value each time
+// it grew.
 class StrictBuilder : public nlohmann::json_sax<Json> {
   public:
     explicit StrictBuilder(FileErrors& errors) : errors_(errors) {}
@@ -34,22 +40,24 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     bool number_integer(number_integer_t v) override { return put(v); }
     bool number_unsigned(number_unsigned_t v) override { return put(v); }
     bool number_float(number_float_t v, const string_t&) override { return put(v); }
-    bool string(string_t& v) override { return put(v); }
+    bool string(string_t& v) override { return put(std::move(v)); }
     bool binary(binary_t& v) override { return put(Json::binary(v)); }
-    bool start_object(std::size_t) override { return open(Json::object()); }
-    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
 
     bool key(string_t& k) override {
         Level& top = stack_.back();
-        if (top.value->contains(k)) {
-            errors_.add(top.path, "\"" + k + "\" given twice");
-            top.discard = true;
-        } else {
-            top.discard = false;
+        if (!top.given(k)) {
+            top.next = &top.members.emplace_back(std::move(k), nullptr).second;
+            top.inRepeat = false;
+            return true;
         }
-        top.key = k;
+        errors_.add(pathTo(stack_.size()), "\"" + k + "\" given twice");
+        top.next = &discarded_.emplace_back();
+        top.inRepeat = true;
+        top.repeated = std::move(k);
         return true;
     }
 
@@ -62,39 +70,83 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     }
 
   private:
+    static constexpr std::size_t kIndexFrom = 16;
+
     struct Level {
-        Json* value;
-        std::string path;
-        std::string key;
-        bool discard = false;
+        Json* value = nullptr;  // where the container goes (an array is filled in place)
+        bool isObject = false;
+        std::vector<std::pair<std::string, Json>> members;  // an object's, until it closes
+        Json* next = nullptr;   // in an object: where the value of the last key goes
+        bool inRepeat = false;  // in an object: the last key was given twice
+        std::string repeated;   // that key
+        // The keys of a large object, so a long one is not scanned for each key.
+        std::unordered_set<std::string> index;
+
+        bool given(const std::string& k) {
+            if (members.size() < kIndexFrom) {
+                for (const auto& m : members)
+                    if (m.first == k) return true;
+                return false;
+            }
+            if (index.empty())
+                for (const auto& m : members)
+                    index.insert(m.first);
+            return !index.insert(k).second;
+        }
     };
 
-    // Where the next value goes, and its path.
-    std::pair<Json*, std::string> slot() {
-        if (stack_.empty()) return {&root, ""};
+    // Where the next value goes.
+    Json* slot() {
+        if (stack_.empty()) return &root;
         Level& top = stack_.back();
-        if (top.value->is_array()) {
-            std::string path = pointerJoin(top.path, std::to_string(top.value->size()));
-            top.value->push_back(nullptr);
-            return {&top.value->back(), path};
-        }
-        std::string path = pointerJoin(top.path, top.key);
-        if (top.discard) return {&discarded_.emplace_back(), path};
-        return {&(*top.value)[top.key], path};
+        if (top.isObject) return top.next;
+        top.value->push_back(nullptr);
+        return &top.value->back();
     }
     bool put(Json v) {
-        *slot().first = std::move(v);
+        *slot() = std::move(v);
         return true;
     }
-    bool open(Json v) {
-        auto [where, path] = slot();
-        *where = std::move(v);
-        stack_.push_back({where, std::move(path), {}, false});
+    bool open(bool isObject) {
+        if (stack_.size() >= kMaxJsonDepth) {
+            errors_.add(pathTo(stack_.size()),
+                        "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+            ok = false;
+            return false;
+        }
+        Json* where = slot();
+        *where = isObject ? Json::object() : Json::array();
+        Level& level = stack_.emplace_back();
+        level.value = where;
+        level.isObject = isObject;
         return true;
     }
     bool close() {
+        Level& top = stack_.back();
+        if (top.isObject) {
+            auto& object = *top.value->get_ptr<Json::object_t*>();
+            object.reserve(top.members.size());
+            for (auto& [k, v] : top.members)
+                object.emplace_back(std::move(k), std::move(v));
+        }
         stack_.pop_back();
         return true;
+    }
+
+    // The JSON pointer of the container `depth` levels down the open ones
+    // (0: the document itself).
+    std::string pathTo(std::size_t depth) const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < depth; ++i) {
+            const Level& parent = stack_[i];
+            if (!parent.isObject)
+                path = pointerJoin(path, std::to_string(parent.value->size() - 1));
+            else if (parent.inRepeat)
+                path = pointerJoin(path, parent.repeated);
+            else
+                path = pointerJoin(path, parent.members.back().first);
+        }
+        return path;
     }
 
     // nlohmann's message split into its "line L, column C" and the reason.

@@ -14,6 +14,10 @@ namespace lark {
 
 using Json = nlohmann::ordered_json;
 
+// How deep objects and arrays may nest in an asset file; authored files stay
+// far below it, and nothing deeper is built.
+constexpr std::size_t kMaxJsonDepth = 64;
+
 // Appends a key to a JSON pointer, escaping '~' and '/'.
 std::string pointerJoin(std::string_view base, std::string_view key);
 

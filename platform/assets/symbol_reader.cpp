@@ -136,9 +136,18 @@ void readLabels(FieldReader& r, Symbol& symbol) {
         symbol.labels.push_back({name, frame});
 }
 
+// The most frames a timeline may have: authored scene timelines have under a
+// hundred, and a clip keeps its frames' spans for its whole life.
+constexpr int kMaxFrames = 10000;
+
 void readClip(FieldReader& r, ParsedSymbol& out) {
     out.symbol.kind = Symbol::Kind::Clip;
     out.symbol.frames = r.count("frames").value_or(1);
+    if (out.symbol.frames > kMaxFrames) {
+        r.errors().add(r.pathOf("frames"), "must be at most " + std::to_string(kMaxFrames) +
+                                               ", got " + std::to_string(out.symbol.frames));
+        out.symbol.frames = 1;
+    }
     readLabels(r, out.symbol);
     readTimelineBody(r, out);
 }

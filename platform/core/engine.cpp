@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/movie_clip.h"
+#include "core/step.h"
 
 namespace lark {
 
@@ -101,6 +102,7 @@ void Engine::post(Slot<> task) {
 }
 
 void Engine::runEntry(const Entry& e) {
+    StepScope step;
     switch (e.kind) {
         case Kind::Frame:
             if (e.id != frameSerial_) return;  // the rate changed since
@@ -232,6 +234,7 @@ void Engine::sweep() {
 void Engine::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
+    StepScope step;
     Event e{active ? EventType::Activate : EventType::Deactivate, stage_, stage_,
             pointer_.position()};
     stage_->notify(e);

@@ -1,6 +1,7 @@
 #include "core/pointer.h"
 
 #include "core/engine.h"
+#include "core/step.h"
 
 namespace lark {
 
@@ -98,6 +99,7 @@ bool Pointer::handCursor() const {
 }
 
 void Pointer::move(Point p) {
+    StepScope step;
     position_ = p;
     inside_ = true;
     updateDrag();
@@ -108,6 +110,7 @@ void Pointer::move(Point p) {
 }
 
 void Pointer::down() {
+    StepScope step;
     inside_ = true;
     down_ = true;
     auto target = targetAt(position_);
@@ -117,6 +120,7 @@ void Pointer::down() {
 }
 
 void Pointer::up() {
+    StepScope step;
     down_ = false;
     auto target = targetAt(position_);
     auto pressed = press_.lock();
@@ -127,6 +131,7 @@ void Pointer::up() {
 }
 
 void Pointer::leave() {
+    StepScope step;
     inside_ = false;
     down_ = false;
     press_.reset();

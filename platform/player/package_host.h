@@ -8,19 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "ads/recording_ad_portal.h"
-#include "pages/page_opener.h"
+#include "player/host_services.h"
 #include "player/scenario_host.h"
 #include "player/standalone_game.h"
-#include "sound/recording_backend.h"
 
 namespace lark {
 
 class PackageHost : public ScenarioHost {
   public:
-    // The store every game package keeps its save in.
-    static constexpr const char* kSaveStore = "EPISODE1";
-
     // Loads the package; throws CommandFailed with the reason when it does not load.
     explicit PackageHost(std::string package);
     ~PackageHost() override;
@@ -30,28 +25,24 @@ class PackageHost : public ScenarioHost {
     std::string currentLabel() override;
     std::optional<std::string> inspect(const std::string& key) override;
     void restart() override;
-    std::optional<nlohmann::json> storeEntry(const std::string& key) override;
-    std::vector<std::string> soundsPlayed() override { return sound_->played(); }
-    std::vector<std::string> pagesOpened() override { return pages_->opened(); }
-    int bannerRequests() override {
-        return bannersBefore_ + (portal_ ? portal_->bannerRequests() : 0);
+    std::optional<nlohmann::json> storeEntry(const std::string& key) override {
+        return readStoreEntry(package_, key);
     }
-    void screenshot(const std::filesystem::path& file) override;
+    std::optional<nlohmann::json> storeEntryOf(const std::string& package,
+                                               const std::string& key) override {
+        return readStoreEntry(package, key);
+    }
+    std::vector<std::string> soundsPlayed() override { return services_.soundsPlayed(); }
+    std::vector<std::string> pagesOpened() override { return services_.pagesOpened(); }
+    int bannerRequests() override { return services_.bannerRequests(); }
+    void screenshot(const std::filesystem::path& file) override { writeScreenshot(*engine_, file); }
 
   private:
     void start();
     void stop();
-    void putServicesBack();
 
     std::string package_;
-    std::shared_ptr<RecordingSoundBackend> sound_ = std::make_shared<RecordingSoundBackend>();
-    std::shared_ptr<SoundBackend> previousSound_;
-    std::shared_ptr<RecordingPageOpener> pages_ = std::make_shared<RecordingPageOpener>();
-    // One portal per run of the program: its records point into the package,
-    // so it must go before the package's library does.
-    std::shared_ptr<RecordingAdPortal> portal_;
-    std::shared_ptr<AdPortal> previousPortal_;
-    int bannersBefore_ = 0;
+    RecordingServices services_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<StandaloneGame> game_;
 };

@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: larkmoor-play [--frames N] [--screenshot FILE] PACKAGE\n";
+constexpr const char* kUsage =
+    "usage: larkmoor-play [--frames N] [--screenshot FILE] PACKAGE\n"
+    "  Plays one game package by itself in a window, from its intro screen.\n"
+    "  --frames N         quit after N display frames\n"
+    "  --screenshot FILE  write the last frame to a PNG file on the way out\n";
 
 struct Options {
     std::string package;
@@ -44,6 +48,11 @@ bool parse(int argc, char** argv, Options& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "-h" || std::string(argv[i]) == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
     Options options;
     if (!parse(argc, argv, options)) {
         std::fputs(kUsage, stderr);

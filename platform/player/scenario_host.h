@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "core/engine.h"
 #include "core/movie_clip.h"
+#include "player/scenario_script.h"
 
 namespace lark {
 
@@ -60,6 +62,54 @@ class ScenarioHost {
         (void)file;
         throw CommandFailed("this run cannot draw");
     }
+    // Any package's save-store entry, whichever runs.
+    virtual std::optional<nlohmann::json> storeEntryOf(const std::string& package,
+                                                       const std::string& key) {
+        (void)package;
+        (void)key;
+        throw CommandFailed("this run has no save store");
+    }
+
+    // Runs after every command.
+    virtual void afterCommand() {}
+
+    // The launcher's side: what only a launcher run has.
+    // The mobile ad network chosen by the command on `line`.
+    virtual void chooseAdNetwork(int line) {
+        (void)line;
+        throw CommandFailed("only a launcher run has a mobile ad network");
+    }
+    // The virtual clock jumps `ms` at once, then what is due runs.
+    virtual void stall(double ms) {
+        (void)ms;
+        throw CommandFailed("this run cannot stall");
+    }
+    // The package the launcher shows ("G1"), or "none".
+    virtual std::string loadedPackage() { throw CommandFailed("only a launcher loads packages"); }
+    // Whether a package's library is mapped into the program.
+    virtual bool anyPackageMapped() { throw CommandFailed("only a launcher loads packages"); }
+    virtual int launcherCount() { throw CommandFailed("this run has no launcher tick"); }
+    // The shell's calls of one ad network operation ("init", "ready", ...); -1
+    // for an unknown name.
+    virtual int adCalls(const std::string& op) {
+        (void)op;
+        throw CommandFailed("this run has no mobile ad network");
+    }
+    virtual int adShown() { throw CommandFailed("this run has no mobile ad network"); }
+    // "keep-awake" or "normal", as last set.
+    virtual std::string idleMode() { throw CommandFailed("this run sets no idle mode"); }
+    // Whether a debug trace since the scenario began holds `text`.
+    virtual bool traced(const std::string& text) {
+        (void)text;
+        throw CommandFailed("this run records no traces");
+    }
 };
+
+// Makes the host of a `launcher` scenario (throws CommandFailed when it cannot
+// start); the launcher registers one when it is linked into the scenario program.
+using LauncherHostFactory = std::unique_ptr<ScenarioHost> (*)(const Script& script);
+void registerLauncherHost(LauncherHostFactory make);
+// Null when no launcher was linked in.
+LauncherHostFactory launcherHostFactory();
 
 }  // namespace lark

@@ -94,18 +94,23 @@ int main(int argc, char** argv) {
     }
     if (script.target == lark::Script::Target::Unnamed)
         return fail(file, 0, "the first command names what to run: package NAME or launcher");
-    if (script.target == lark::Script::Target::Launcher)
+    if (script.target == lark::Script::Target::Launcher && !lark::launcherHostFactory())
         return fail(file, script.targetLine, "launcher: no launcher built");
 
     try {
         DataDirectory dataDir(data);
         // The games find their save stores under the user's data directory.
         setenv("XDG_DATA_HOME", dataDir.path().c_str(), 1);
-        std::unique_ptr<lark::PackageHost> host;
+        bool launcher = script.target == lark::Script::Target::Launcher;
+        std::unique_ptr<lark::ScenarioHost> host;
         try {
-            host = std::make_unique<lark::PackageHost>(script.package);
+            if (launcher)
+                host = lark::launcherHostFactory()(script);
+            else
+                host = std::make_unique<lark::PackageHost>(script.package);
         } catch (const lark::CommandFailed& e) {
-            return fail(file, script.targetLine, std::string("package: ") + e.what());
+            return fail(file, script.targetLine,
+                        std::string(launcher ? "launcher: " : "package: ") + e.what());
         }
         lark::ScenarioRunner runner(*host);
         runner.run(script);

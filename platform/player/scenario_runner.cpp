@@ -56,6 +56,18 @@ const std::vector<Entry>& RunnerTable::entries() {
         {{"expect sound", "NAME", {A::Word}}, &R::expectSound},
         {{"expect banners", "N", {A::Count}}, &R::expectBanners},
         {{"screenshot", "FILE", {A::Rest}}, &R::screenshot},
+        // A launcher run's.
+        {{"ad-network", "unsupported|simulated [MS]|refusing", {A::Word, A::OptNumber}},
+         &R::adNetwork},
+        {{"stall", "MS", {A::Number}}, &R::stall},
+        {{"expect package", "G1|G2|G3|none", {A::Word}}, &R::expectPackage},
+        {{"expect store-of", "G K JSON", {A::Word, A::Word, A::Json}}, &R::expectStoreOf},
+        {{"expect no-store-of", "G K", {A::Word, A::Word}}, &R::expectNoStoreOf},
+        {{"expect launcher-count", "N", {A::Count}}, &R::expectLauncherCount},
+        {{"expect ad-calls", "OP N", {A::Word, A::Count}}, &R::expectAdCalls},
+        {{"expect ad-shown", "N", {A::Count}}, &R::expectAdShown},
+        {{"expect idle", "keep-awake|normal", {A::Word}}, &R::expectIdle},
+        {{"expect trace", "TEXT", {A::Text}}, &R::expectTrace},
     };
     return entries;
 }
@@ -111,6 +123,7 @@ void ScenarioRunner::run(const Command& command) {
         if (e.form.name != command.name) continue;
         try {
             (this->*e.handler)(command);
+            host_.afterCommand();
         } catch (const CommandFailed& f) {
             throw ScenarioError(command.line, command.name + ": " + f.what());
         } catch (const std::exception& thrown) {
@@ -305,6 +318,60 @@ void ScenarioRunner::expectBanners(const Command& c) {
 
 void ScenarioRunner::screenshot(const Command& c) {
     host_.screenshot(c.args[0]);
+}
+
+void ScenarioRunner::adNetwork(const Command& c) {
+    host_.chooseAdNetwork(c.line);
+}
+
+void ScenarioRunner::stall(const Command& c) {
+    host_.stall(number(c.args[0]));
+}
+
+void ScenarioRunner::expectPackage(const Command& c) {
+    std::string shown = host_.loadedPackage();
+    if (shown != c.args[0]) throw CommandFailed("the launcher shows " + shown);
+    if (shown == "none" && host_.anyPackageMapped())
+        throw CommandFailed("no package is shown, yet a package's library is still mapped");
+}
+
+void ScenarioRunner::expectStoreOf(const Command& c) {
+    auto v = host_.storeEntryOf(c.args[0], c.args[1]);
+    if (!v) throw CommandFailed(c.args[0] + "'s store has no entry " + inQuotes(c.args[1]));
+    if (!sameValue(*v, nlohmann::json::parse(c.args[2])))
+        throw CommandFailed(c.args[0] + "'s " + c.args[1] + " holds " + v->dump());
+}
+
+void ScenarioRunner::expectNoStoreOf(const Command& c) {
+    auto v = host_.storeEntryOf(c.args[0], c.args[1]);
+    if (v) throw CommandFailed(c.args[0] + "'s " + c.args[1] + " holds " + v->dump());
+}
+
+void ScenarioRunner::expectLauncherCount(const Command& c) {
+    int count = host_.launcherCount();
+    if (count != whole(c.args[0])) throw CommandFailed("the count is " + std::to_string(count));
+}
+
+void ScenarioRunner::expectAdCalls(const Command& c) {
+    int count = host_.adCalls(c.args[0]);
+    if (count < 0) throw CommandFailed("no ad operation is called " + inQuotes(c.args[0]));
+    if (count != whole(c.args[1]))
+        throw CommandFailed(c.args[0] + " was called " + std::to_string(count) + " times");
+}
+
+void ScenarioRunner::expectAdShown(const Command& c) {
+    int count = host_.adShown();
+    if (count != whole(c.args[0]))
+        throw CommandFailed(std::to_string(count) + " interstitials were shown");
+}
+
+void ScenarioRunner::expectIdle(const Command& c) {
+    std::string mode = host_.idleMode();
+    if (mode != c.args[0]) throw CommandFailed("the idle mode is " + mode);
+}
+
+void ScenarioRunner::expectTrace(const Command& c) {
+    if (!host_.traced(c.args[0])) throw CommandFailed("no debug trace holds \"" + c.args[0] + "\"");
 }
 
 }  // namespace lark

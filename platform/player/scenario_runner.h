@@ -57,6 +57,16 @@ class ScenarioRunner {
     void expectSound(const Command& c);
     void expectBanners(const Command& c);
     void screenshot(const Command& c);
+    void adNetwork(const Command& c);
+    void stall(const Command& c);
+    void expectPackage(const Command& c);
+    void expectStoreOf(const Command& c);
+    void expectNoStoreOf(const Command& c);
+    void expectLauncherCount(const Command& c);
+    void expectAdCalls(const Command& c);
+    void expectAdShown(const Command& c);
+    void expectIdle(const Command& c);
+    void expectTrace(const Command& c);
 
     DisplayObjectPtr find(const std::string& name, bool alsoHidden);
     Point aim(const std::string& name);

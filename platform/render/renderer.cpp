@@ -74,6 +74,16 @@ bool Renderer::render(const Stage& stage) {
 void Renderer::draw(const Stage& stage) {
     std::uint64_t revision = DisplayObject::displayRevision();
     cairo_t* cr = cairo_create(image_.surface());
+    drawTo(cr, stage);
+    cairo_destroy(cr);
+    cairo_surface_flush(image_.surface());
+    text_.endFrame();
+    lastStage_ = &stage;
+    lastRevision_ = revision;
+    stale_ = false;
+}
+
+void Renderer::drawTo(cairo_t* cr, const Stage& stage) {
     Color bg = stage.background();
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0, bg.alpha);
@@ -86,12 +96,6 @@ void Renderer::draw(const Stage& stage) {
         for (const auto& child : stage.children())
             drawObject(cr, *child, toDevice * child->localTransform(), 1);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(image_.surface());
-    text_.endFrame();
-    lastStage_ = &stage;
-    lastRevision_ = revision;
-    stale_ = false;
 }
 
 void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,

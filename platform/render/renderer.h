@@ -27,6 +27,9 @@ class Renderer {
     bool render(const Stage& stage);
     // Draws `stage` whatever changed.
     void draw(const Stage& stage);
+    // Draws `stage` whole at this renderer's size into `cr`, a context of any
+    // surface (the bench records a frame's calls this way).
+    void drawTo(cairo_t* cr, const Stage& stage);
 
     const Image& image() const { return image_; }
     void writePng(const std::string& path) const { image_.writePng(path); }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "core/step.h"
 #include "core/trace.h"
 #include "store/store_aside.h"
 #include "store/store_connection.h"
@@ -60,9 +61,36 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     open();
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    // A store that goes mid-step (its package unloaded) keeps what the step wrote.
+    if (connection_)
+        if (auto failed = finishStep(*connection_)) trace("a step's writes were lost: " + *failed);
+}
 Store::Store(Store&&) noexcept = default;
-Store& Store::operator=(Store&&) noexcept = default;
+Store& Store::operator=(Store&& other) noexcept {
+    if (this != &other) {
+        Store gone(std::move(*this));
+        file_ = std::move(other.file_);
+        connection_ = std::move(other.connection_);
+    }
+    return *this;
+}
+
+bool Store::joinStep() {
+    if (connection_->inStep || !StepScope::open()) return true;
+    if (sqlite3_exec(connection_->db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+        return false;
+    connection_->inStep = true;
+    std::weak_ptr<StoreConnection> weak = connection_;
+    StepScope::atEnd(Slot<>("store step", weak, [weak, file = file_] {
+        auto c = weak.lock();
+        if (!c) return;
+        if (auto failed = finishStep(*c))
+            debugTrace("save store " + file.string() + ": a step's writes were lost: " + *failed);
+    }));
+    return true;
+}
 
 void Store::trace(std::string_view what) const {
     debugTrace("save store " + file_.string() + ": " + std::string(what));
@@ -111,6 +139,10 @@ bool Store::write(std::string_view key, const StoreValue& value) {
         trace(quoted(key) + " not written: " + json + " would not read back as given");
         return false;
     }
+    if (!joinStep()) {
+        trace(quoted(key) + " not written: " + lastError(*connection_));
+        return false;
+    }
     Run run(connection_->write.get());
     if (run.bind(1, key).bind(2, json).step() != SQLITE_DONE) {
         trace(quoted(key) + " not written: " + lastError(*connection_));
@@ -122,6 +154,10 @@ bool Store::write(std::string_view key, const StoreValue& value) {
 bool Store::clear() {
     if (!connection_) {
         trace("not open; not cleared");
+        return false;
+    }
+    if (!joinStep()) {
+        trace("not cleared: " + lastError(*connection_));
         return false;
     }
     Run run(connection_->clear.get());

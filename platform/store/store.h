@@ -1,6 +1,8 @@
-// A package's save store: a named key-value store on disk whose every write is
-// durable when it returns. A bad store file never stops a game: it is moved
-// aside and a fresh store starts; a failed write is traced, never thrown.
+// A package's save store: a named key-value store on disk. A write outside any
+// loop step is durable when it returns; the writes of one step (see
+// core/step.h) reach the disk together when it ends, so a step's saves are all
+// or nothing. A bad store file never stops a game: it is moved aside and a
+// fresh store starts; a failed write is traced, never thrown.
 #pragma once
 
 #include <filesystem>
@@ -34,7 +36,9 @@ class Store {
     const std::filesystem::path& file() const { return file_; }
 
     std::optional<StoreValue> read(std::string_view key) const;
-    // True once the value is on disk. A value that would not read back as
+    // True once the value is on disk, or, inside a step, once it is part of the
+    // step's transaction, read back at once and on disk when the step ends.
+    // A value that would not read back as
     // written (a non-finite real, a text that is not UTF-8) is refused.
     bool write(std::string_view key, const StoreValue& value);
     // Removes every key.
@@ -46,9 +50,11 @@ class Store {
     Store() = default;
     void open();
     void trace(std::string_view what) const;
+    // Joins the open step's transaction, starting it on the first write.
+    bool joinStep();
 
     std::filesystem::path file_;
-    std::unique_ptr<StoreConnection> connection_;
+    std::shared_ptr<StoreConnection> connection_;
 };
 
 }  // namespace lark

@@ -140,6 +140,16 @@ class Opener {
 
 }  // namespace
 
+std::optional<std::string> finishStep(StoreConnection& c) {
+    if (!c.inStep) return std::nullopt;
+    c.inStep = false;
+    if (sqlite3_exec(c.db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return std::nullopt;
+    std::string reason = lastError(c);
+    sqlite3_exec(c.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return reason;
+}
+
 std::string lastError(const StoreConnection& connection) {
     return connection.db ? sqlite3_errmsg(connection.db.get()) : "not open";
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -27,6 +28,8 @@ struct StoreConnection {
     SqliteStatement write;
     SqliteStatement clear;
     SqliteStatement keys;
+    // A loop step's transaction is open on this connection.
+    bool inStep = false;
 };
 
 enum class OpenFault {
@@ -44,6 +47,10 @@ struct OpenAttempt {
 // Opens the store file, creating it (and its folder) when missing, and checks it
 // before anything is written to it.
 OpenAttempt openStoreConnection(const std::filesystem::path& file);
+
+// Commits the open step's transaction, if any; the reason when that failed
+// (everything the step wrote is then rolled back).
+std::optional<std::string> finishStep(StoreConnection& connection);
 
 // SQLite's message for the connection's last error.
 std::string lastError(const StoreConnection& connection);

@@ -99,6 +99,7 @@ void Window::matchDrawableSize() {
     if (pw <= 0 || ph <= 0) return;  // minimised: keep the last buffer
     if (texture_ && pw == renderer_.width() && ph == renderer_.height()) return;
     renderer_.resize(pw, ph);
+    mustPresent_ = true;
     // Cairo's ARGB32 is a native-endian 32-bit word, as SDL's ARGB8888 is.
     texture_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, pw, ph));
@@ -113,7 +114,23 @@ void Window::pollEvents() {
             open_ = false;
             continue;
         }
+        if (event.type == SDL_WINDOWEVENT) noteWindowEvent(event.window);
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            mustPresent_ = true;
         input_.handle(event);
+    }
+}
+
+void Window::noteWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mustPresent_ = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -130,7 +147,11 @@ void Window::present(bool redrew) {
         const Image& image = renderer_.image();
         SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.stride());
         ++redraws_;
+    } else if (!mustPresent_) {
+        return;  // the window still shows this very picture
     }
+    mustPresent_ = false;
+    ++presents_;
     SDL_RenderClear(sdlRenderer_.get());
     SDL_RenderCopy(sdlRenderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(sdlRenderer_.get());

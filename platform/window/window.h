@@ -15,6 +15,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
+struct SDL_WindowEvent;
 
 namespace lark {
 
@@ -36,7 +37,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // One display frame: input, due loop events, tweens, redraw when anything
-    // changed, present. Returns false once the window was closed.
+    // changed, and a present only when the picture changed or the window lost
+    // what it showed. Returns false once the window was closed.
     bool frame();
     // Frames until the window is closed, or `maxFrames` of them (0: no limit).
     void run(std::uint64_t maxFrames = 0);
@@ -50,6 +52,7 @@ class Window {
     bool showingHand() const { return hand_; }
     std::uint64_t framesShown() const { return frames_; }
     std::uint64_t redraws() const { return redraws_; }
+    std::uint64_t presents() const { return presents_; }
 
   private:
     struct SdlRelease {
@@ -65,6 +68,7 @@ class Window {
     void matchDrawableSize();
     void updateCursor();
     void present(bool redrew);
+    void noteWindowEvent(const SDL_WindowEvent& event);
 
     Engine& engine_;
     // The video subsystem stays up for as long as this window lives.
@@ -82,7 +86,10 @@ class Window {
     bool open_ = true;
     bool hand_ = false;
     IdleMode idle_ = IdleMode::Normal;
-    std::uint64_t frames_ = 0, redraws_ = 0;
+    // The window shows nothing of ours yet, or lost it (exposed, resized, its
+    // render targets reset): the next frame presents even without a redraw.
+    bool mustPresent_ = true;
+    std::uint64_t frames_ = 0, redraws_ = 0, presents_ = 0;
     std::uint64_t frameStartTicks_ = 0;
 };
 

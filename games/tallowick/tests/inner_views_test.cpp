@@ -24,7 +24,7 @@ struct FramesView : ::testing::Test {
         for (int i = 0; i < count; ++i)
             h.game->setKey(keys[i], i == 1 ? 2 : 1);
     }
-    lark::MovieClipPtr frames() { return h.game->sceneClip("in2_mc"); }
+    lark::MovieClipPtr frames() { return h.game->sceneOrRegisteredClip("in2_mc"); }
     void enter() {
         h.game->goLabel("main1");
         h.game->goLabel("iner2");

@@ -249,6 +249,11 @@ struct Blocked {
     int lands[2];             // where that one lands, relative to the piece
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Blocked& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class KnightBlocked : public Knight, public ::testing::WithParamInterface<Blocked> {};
 
 TEST_P(KnightBlocked, NothingMovesAndTheNextPressStartsAfresh) {
@@ -327,7 +332,7 @@ TEST_F(Knight, AResetDuringTheSolveDelayRestartsTheBoardAndStillReturns) {
         play(*route(5, piece, home));
         home.insert(piece);
     }
-    h.click(g().sceneClip("reset_btn"));
+    h.click(g().sceneOrRegisteredClip("reset_btn"));
     EXPECT_EQ(frame(5), 1);
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(frame(n), KnightPuzzle::kEmpty);
@@ -340,7 +345,7 @@ TEST_F(Knight, AResetDuringTheSolveDelayRestartsTheBoardAndStillReturns) {
 TEST_F(Knight, TheTitleIsInThePlayersLanguage) {
     EXPECT_EQ(board()->child<lark::MovieClip>("txtTitle")->currentFrameLabel(), "english");
     g().languge = "japanese";
-    h.click(g().sceneClip("reset_btn"));
+    h.click(g().sceneOrRegisteredClip("reset_btn"));
     EXPECT_EQ(board()->child<lark::MovieClip>("txtTitle")->currentFrameLabel(), "japanese");
 }
 

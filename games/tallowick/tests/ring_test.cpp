@@ -57,7 +57,8 @@ class RingTest : public ::testing::Test {
 
     larkmoor::gamecontainer& game() { return *h.game; }
     lark::MovieClipPtr tile(int k) {
-        return game().sceneClip("puzz63")->child<lark::MovieClip>("i" + std::to_string(k));
+        return game().sceneOrRegisteredClip("puzz63")->child<lark::MovieClip>("i" +
+                                                                              std::to_string(k));
     }
     Frames frames() {
         Frames out;
@@ -70,7 +71,7 @@ class RingTest : public ::testing::Test {
             tile(k)->gotoAndStop(f[k - 1]);
     }
     void click(int k) { h.click(tile(k)); }
-    void reset() { h.click(game().sceneClip("reset_btn")); }
+    void reset() { h.click(game().sceneOrRegisteredClip("reset_btn")); }
     bool glowing(int k) { return !tile(k)->filters().empty(); }
     std::vector<int> glowingTiles() {
         std::vector<int> out;
@@ -127,6 +128,11 @@ TEST_F(RingTest, TheBoardStartsOnItsStartRingArmedAndUnlocked) {
 struct Pair {
     int first, second;
 };
+
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const Pair& c, std::ostream* out) {
+    *out << c.first << " then " << c.second;
+}
 
 class RingSwap : public RingTest, public ::testing::WithParamInterface<Pair> {};
 
@@ -228,6 +234,11 @@ struct Solve {
     const char* endsIn;
     bool locked;
 };
+
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const Solve& c, std::ostream* out) {
+    *out << (c.leaveFirst ? "left first" : "stayed") << ", ends in " << c.endsIn;
+}
 
 class RingSolve : public RingTest, public ::testing::WithParamInterface<Solve> {};
 

@@ -79,7 +79,7 @@ class WeightedSum : public ::testing::Test {
         g().goLabel("zoom62");
     }
     larkmoor::gamecontainer& g() { return *h.game; }
-    MovieClipPtr puzzle() { return g().sceneClip("puzz62"); }
+    MovieClipPtr puzzle() { return g().sceneOrRegisteredClip("puzz62"); }
     MovieClipPtr part(char prefix, int k) {
         return puzzle()->child<lark::MovieClip>(prefix + std::to_string(k));
     }
@@ -169,6 +169,11 @@ struct Presses {
     std::set<int> marked;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Presses& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class WeightedSumDisplays : public WeightedSum, public ::testing::WithParamInterface<Presses> {};
 
 TEST_P(WeightedSumDisplays, ShowTheWeightedSumsOfTheMarks) {
@@ -233,7 +238,7 @@ TEST_F(WeightedSum, TheSolutionSolvesOnItsLastPressInAnyOrder) {
         for (int k = 1; k <= kSide * kSide; ++k)
             EXPECT_FALSE(armed(k)) << "n" << k;
         EXPECT_EQ(g().key("puzzle62"), 0);  // until the delay ends
-        h.click(g().sceneClip("reset_btn"));
+        h.click(g().sceneOrRegisteredClip("reset_btn"));
         expectFresh();
     }
 }
@@ -250,7 +255,7 @@ TEST_F(WeightedSum, NoMarkingOneToggleAwaySolves) {
             if (m != k) press(m);
         EXPECT_EQ(frames(), expectedFrames(marks)) << "n" << k;
         EXPECT_TRUE(armed(k)) << "n" << k;
-        h.click(g().sceneClip("reset_btn"));
+        h.click(g().sceneOrRegisteredClip("reset_btn"));
     }
     h.engine->advance(1000);
     EXPECT_EQ(g().key("puzzle62"), 0);
@@ -264,7 +269,7 @@ TEST_F(WeightedSum, AfterTheSolveTheGridIsDeafAndAResetStillReturns) {
     EXPECT_EQ(marked(), kSolution);
     EXPECT_EQ(frames(), expectedFrames(kSolution));
     h.engine->advance(100);
-    h.click(g().sceneClip("reset_btn"));
+    h.click(g().sceneOrRegisteredClip("reset_btn"));
     expectFresh();
     press(12);  // armed once: a single press marks it
     EXPECT_EQ(marked(), std::set<int>{12});

@@ -37,6 +37,13 @@ TEST(AdNetworkGate, UnsupportedOrUninitialisedNetworksDoNothing) {
     callEverything(uninitialised, engine);
     EXPECT_TRUE(uninitialised.calls().empty());
     EXPECT_EQ(engine.stage().numChildren(), 0);
+    // Callers' calls are counted before the gate, so every network tells them.
+    for (AdNetwork* network : {static_cast<AdNetwork*>(&unsupported), &desktop}) {
+        EXPECT_EQ(network->callCount(AdCall::Initialise), 1);
+        EXPECT_EQ(network->callCount(AdCall::LoadInterstitial), 1);
+        EXPECT_EQ(network->callCount(AdCall::Ready), 1);
+        EXPECT_EQ(network->callCount(AdCall::ShowInterstitial), 1);
+    }
 }
 
 class Simulated : public ::testing::Test {
@@ -99,6 +106,8 @@ TEST_F(Simulated, TheBannerStripFollowsItsAlignmentAndGoesWithDestroy) {
     EXPECT_EQ(network.calls(),
               (std::vector<std::string>{"initialise bta", "destroyBanner", "refreshBanner",
                                         "showBanner standard centre top"}));
+    // It lies over the app without taking a press meant for what is beneath.
+    EXPECT_EQ(engine.pointer().targetAt({strip->x() + 10, strip->y() + 10}).get(), &engine.stage());
     network.destroyBanner();
     EXPECT_EQ(engine.stage().getChildByName("adBanner"), nullptr);
 

@@ -15,9 +15,44 @@ struct BadCase {
     std::vector<std::string> errors;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A file with the stage and the given symbols.
 std::string scene(const std::string& symbols) {
     return std::string("{") + testing::kStage + ", \"symbols\": " + symbols + "}";
+}
+
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+// A "kind" nested `depth` arrays deep.
+std::string deepKind(int depth) {
+    return scene(R"({"a": {"kind": )" + repeat("[", depth) + repeat("]", depth) + "}}");
+}
+
+// Symbols c0 to c<n-1>, each placing the next, the last placing a clip that
+// contains itself.
+std::string longChain(int n) {
+    std::string symbols = "{";
+    for (int i = 0; i < n; ++i)
+        symbols += "\"c" + std::to_string(i) + R"(": {"placements": [{"symbol": ")" +
+                   (i + 1 < n ? "c" + std::to_string(i + 1) : std::string("loop")) + "\"}]}, ";
+    return scene(symbols + R"("loop": {"placements": [{"symbol": "loop"}]}})");
+}
+
+// Twenty symbols with the fifteenth given again at the end.
+std::string largeObjectWithARepeat() {
+    std::string symbols = "{";
+    for (int i = 0; i < 20; ++i)
+        symbols += "\"s" + std::to_string(i) + "\": {}, ";
+    return scene(symbols + R"("s14": {"frames": 2}})");
 }
 
 const BadCase kBadCases[] = {
@@ -148,6 +183,31 @@ const BadCase kBadCases[] = {
      {{"a.json", std::string("{") + testing::kStage + R"(, "sounds": {"click": "c.wav"}})"},
       {"b.json", R"({"sounds": {"click": "c.wav"}})"}},
      {"pkg/b.json: /sounds/click: sound \"click\" is already defined in pkg/a.json"}},
+    {"RepeatedKeyInALargeObject",
+     {{"rooms.json", largeObjectWithARepeat()}},
+     {"pkg/rooms.json: /symbols: \"s14\" given twice"}},
+    // Limits: what no authored file comes near is refused before it costs the
+    // checker its stack or its memory.
+    {"NestingDeeperThanTheLimit",
+     {{"rooms.json", deepKind(200000)}},
+     {"pkg/rooms.json: /symbols/a/kind" + repeat("/0", 60) + ": nested deeper than 64 levels"}},
+    {"NestingAtTheLimitIsOnlyAWrongKind",
+     {{"rooms.json", deepKind(60)}},
+     {"pkg/rooms.json: /symbols/a/kind: expected \"clip\", \"text\", \"shape\" or \"localised\", "
+      "got " +
+      repeat("[", 60) + repeat("]", 60)}},
+    {"TextAndFramesOverTheLimits",
+     {{"rooms.json", scene(R"({"t": {"kind": "text", "text": ")" + std::string(5000, 'x') +
+                           R"("}, "s": {"kind": "shape", "content": [{"text": ")" +
+                           std::string(4097, 'y') + R"(", "box": [0, 0, 9, 9]}]},
+                           "a": {"frames": 2000000000}})")}},
+     {"pkg/rooms.json: /symbols/t/text: a text of 5000 bytes; at most 4096 are allowed",
+      "pkg/rooms.json: /symbols/s/content/0/text: a text of 4097 bytes; at most 4096 are allowed",
+      "pkg/rooms.json: /symbols/a/frames: must be at most 10000, got 2000000000"}},
+    {"CycleAtTheEndOfAChainLongerThanAStackHolds",
+     {{"rooms.json", longChain(50000)}},
+     {"pkg/rooms.json: /symbols/loop/placements/0/symbol: \"loop\" contains itself: loop -> "
+      "loop"}},
 };
 
 class BadAssets : public ::testing::TestWithParam<BadCase> {};

@@ -70,6 +70,10 @@ int embed(const fs::path& out, const std::vector<fs::path>& dirs) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
     if (args.size() >= 3 && args[0] == "embed")
         return embed(args[1], {args.begin() + 2, args.end()});

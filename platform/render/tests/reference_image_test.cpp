@@ -27,6 +27,11 @@ struct CompareCase {
     bool matches;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const CompareCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Compare : public ::testing::TestWithParam<CompareCase> {};
 
 TEST_P(Compare, WithinChannelToleranceAndOutlierCount) {

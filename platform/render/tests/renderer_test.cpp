@@ -43,6 +43,11 @@ struct FitCase {
     int width, height;
 };
 
+// Printed readably, so that test names stay the same from build to build.
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height;
+}
+
 class ExactFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ExactFit, StretchesTheStageToTheBufferInEachDirection) {

@@ -30,6 +30,11 @@ struct ScriptSample {
     const char* script;
     const char* text;
 };
+
+// Printed by its name, so that test names stay the same from build to build.
+inline void PrintTo(const ScriptSample& c, std::ostream* out) {
+    *out << c.script;
+}
 inline constexpr ScriptSample kScriptSamples[] = {
     {"latin-vietnamese", "Tiếng Việt: Thoát khỏi căn phòng"},
     {"greek", "Ελληνικά: Απόδραση από το δωμάτιο"},

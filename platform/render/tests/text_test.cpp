@@ -92,6 +92,11 @@ struct AlignCase {
     double wantLeft, wantRight;  // where the ink should start/end (-1: anywhere)
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const AlignCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Alignment : public ::testing::TestWithParam<AlignCase> {};
 
 // Alignment is literal, for right-to-left text too: "left" is the box's left.

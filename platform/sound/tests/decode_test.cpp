@@ -20,6 +20,11 @@ struct Good {
     std::vector<std::int16_t> samples;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Good& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DecodeWav : public ::testing::TestWithParam<Good> {};
 
 TEST_P(DecodeWav, GivesTheSamplesAndFormat) {
@@ -68,6 +73,11 @@ struct Bad {
     Bytes bytes;
     const char* reason;  // a part of the message that says what is wrong
 };
+
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Bad& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Bytes truncated(Bytes b, std::size_t n) {
     b.resize(n);

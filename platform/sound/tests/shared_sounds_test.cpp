@@ -35,6 +35,11 @@ struct Shared {
     double minSeconds, maxSeconds;
 };
 
+// Printed by its name, so that test names stay the same from build to build.
+void PrintTo(const Shared& c, std::ostream* out) {
+    *out << c.file;
+}
+
 class SharedSound : public ::testing::TestWithParam<Shared> {};
 
 TEST_P(SharedSound, DecodesShortAndSmall) {

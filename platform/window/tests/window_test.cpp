@@ -59,6 +59,27 @@ TEST_F(WindowTest, DrawsTheStageByExactFitAndOnlyWhenItChanged) {
     EXPECT_EQ(window.framesShown(), 4u);
 }
 
+TEST_F(WindowTest, PresentsOnlyANewPictureOrOneTheWindowLost) {
+    Window window(engine, {"test", 320, 200, false});
+    window.run(5);
+    EXPECT_EQ(window.presents(), 1u);  // the still stage is shown once
+    target->setX(10);
+    window.frame();
+    EXPECT_EQ(window.presents(), 2u);
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.data1 = 320;
+        e.window.data2 = 200;
+        push(e);
+        std::uint64_t before = window.presents();
+        window.run(3);
+        EXPECT_EQ(window.presents(), before + 1) << int(what);
+    }
+    EXPECT_EQ(window.redraws(), 2u);
+}
+
 TEST_F(WindowTest, TheHandCursorFollowsTheObjectUnderThePointer) {
     Window window(engine, {"test", 640, 400, false});
     moveTo(250, 150);  // stage (500, 300): on the sprite

@@ -1,7 +1,7 @@
-"""Tallowick's furniture and room pictures, each drawn in its own box with the
+"""Furniture and room pictures, each drawn in its own box with the
 origin at the top left."""
 
-from art import INK, GOLD, rect, rrect, ell, circle, poly, line, stroke, star
+from .art import INK, GOLD, rect, rrect, ell, circle, poly, line, stroke
 
 WOOD = "#8b5a2b"
 DARK_WOOD = "#5e3b1c"
@@ -101,18 +101,10 @@ def draw(kind, w, h):
     raise ValueError(kind)
 
 
-ROOM_PALETTES = {
-    "main1": ("#6f5a48", "#5a4738", "#4a3a2c", "#3a2c20"),
-    "main2": ("#4d5f70", "#41515f", "#3a3328", "#2c261e"),
-    "main3": ("#5f6a4a", "#515b3e", "#47392a", "#382c20"),
-    "main4": ("#6a4a5a", "#5b3e4d", "#3d3530", "#2e2824"),
-    "main5": ("#56606a", "#4a535c", "#453a30", "#362d25"),
-}
-
-
-def room(label):
-    """A room: wallpaper with stripes, a skirting board and a wooden floor."""
-    wall, stripe, floor, plank = ROOM_PALETTES[label]
+def room(palette):
+    """A room: wallpaper with stripes, a skirting board and a wooden floor, in the
+    palette (wall, stripe, floor, plank)."""
+    wall, stripe, floor, plank = palette
     out = [rect(0, 60, 1130, 440, wall)]
     out += [rect(40 + i * 110, 60, 36, 440, stripe) for i in range(11)]
     out += [rect(0, 60, 1130, 16, "#2a2018"), rect(0, 484, 1130, 22, "#2a2018"), rect(0, 506, 1130, 258, floor)]

@@ -1,0 +1,1 @@
+"""The asset generator every game's own script builds its library with."""

@@ -1,0 +1,40 @@
+// Fernhollow's item tables agree with themselves: names, inner-view items and
+// the retired-item rows in their order.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "games/fernhollow/fernhollow.h"
+
+namespace fernhollow {
+namespace {
+
+TEST(FernhollowItems, TablesAgree) {
+    larkmoor::GameTables t;
+    addItems(t);
+    EXPECT_EQ(t.package, "G2");
+    EXPECT_EQ(t.strInventoryObject.size(), 31u);  // 30 names and the empty entry 0
+    EXPECT_EQ(t.labels.size(), 76u);
+    EXPECT_EQ(t.keys.size(), 168u);
+    for (int star : {1, 2, 4, 5, 6})
+        EXPECT_EQ(t.strInventoryObject[star], "Star") << star;
+    for (int piece : {7, 8, 11, 12, 24, 25, 26, 27, 28})
+        EXPECT_EQ(t.strInventoryObject[piece], "Puzzle piece") << piece;
+    EXPECT_EQ(t.strInventoryObject[3], "Key");
+    EXPECT_EQ(t.strInventoryObject[30], "Scroll");
+    // Every item that opens an inner view is retired by some row, and only those.
+    std::set<std::string> retired, inner;
+    for (const auto& e : t.retired)
+        for (int item : e.items)
+            retired.insert("i" + std::to_string(item));
+    for (const auto& [item, view] : t.innerViewItems)
+        inner.insert(item);
+    EXPECT_EQ(retired, inner);
+    ASSERT_EQ(t.retired.size(), 4u);
+    EXPECT_EQ(t.retired[0].key, "puzzle31");
+    EXPECT_EQ(t.retired[3].key, "puzzle31");
+}
+
+}  // namespace
+}  // namespace fernhollow

@@ -1,0 +1,18 @@
+#include "games/tests/packages.h"
+
+#include "container/fixture/fixture_tables.h"
+#include "games/tallowick/tallowick.h"
+
+namespace larkmoor::testing {
+
+const std::vector<PackageUnderTest>& packagesUnderTest() {
+    static const std::filesystem::path root = LARKMOOR_SOURCE_DIR;
+    static const std::filesystem::path shared = root / "container/assets";
+    static const std::vector<PackageUnderTest> packages{
+        {"GFIX", fixture::fixtureTables, {shared, root / "container/fixture/assets"}},
+        {"G1", tallowick::tables, {shared, root / "games/tallowick/assets"}},
+    };
+    return packages;
+}
+
+}  // namespace larkmoor::testing
