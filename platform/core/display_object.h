@@ -48,7 +48,7 @@ using Listener = Slot<const Event&>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
@@ -132,9 +132,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // A change counter of everything drawn; the renderer skips unchanged frames.
     static std::uint64_t displayRevision();
+    // The display revision at this object's last change of what it draws
+    // itself or of its children (their own changes are theirs); the renderer
+    // redraws only where objects changed.
+    std::uint64_t revision() const { return revision_; }
 
   protected:
-    static void touch();
+    void touch();
     friend class Container;
     friend class MovieClip;
     friend class Engine;
@@ -144,6 +148,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual void onStageChanged(bool nowOnStage);
 
   private:
+    std::uint64_t revision_;
     std::string name_;
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
