@@ -189,7 +189,6 @@ class gamecontainer : public MovieClip {
     void closefun(const Event& e);
     void infrmfun(const Event& e);
     void infrmfun1(const Event& e);
-    static std::string clockText(int seconds);
     // Fills `hud` from mcGamePlayUI and registers its controls on the scene timeline.
     void bindHud();
 
