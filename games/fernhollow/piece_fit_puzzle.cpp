@@ -29,7 +29,7 @@ void PieceFitPuzzle::strt61(larkmoor::gamecontainer& game) {
     z62num = 0;
     z62posx.assign(1, 0);
     z62posy.assign(1, 0);
-    if (auto board = game.sceneClip(kClip))
+    if (auto board = game.sceneOrRegisteredClip(kClip))
         if (auto title = board->child<lark::MovieClip>("title61")) game.showLanguage(title);
     for (int n = 1; n <= kPieces; ++n) {
         if (auto h = hole(n)) h->setAlpha(kEmptyAlpha);
@@ -100,8 +100,7 @@ void addPieceFitPuzzle(larkmoor::GameTables& t) {
     row.returnOnlyWhileCurrent = true;
     row.stopClipWhenSolved = true;
     // Tallowick's play page.
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=4187&game=tallowick-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kTallowick);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt61(game); };
     row.reset = [puzzle](larkmoor::gamecontainer& game) { puzzle->resetfun61(game); };
     t.puzzles.push_back(std::move(row));

@@ -65,7 +65,7 @@ class TreeTest : public ::testing::Test {
             homes.push_back({cell(n)->x(), cell(n)->y()});
     }
     larkmoor::gamecontainer& game() { return *h.game; }
-    lark::MovieClipPtr board() { return game().sceneClip("puzz62"); }
+    lark::MovieClipPtr board() { return game().sceneOrRegisteredClip("puzz62"); }
     lark::MovieClipPtr cell(int n) {
         return board()->child<lark::MovieClip>("i" + std::to_string(n));
     }
@@ -102,7 +102,7 @@ class TreeTest : public ::testing::Test {
         return true;
     }
     void click(int n) { h.click(cell(n)); }
-    void reset() { h.click(game().sceneClip("reset_btn")); }
+    void reset() { h.click(game().sceneOrRegisteredClip("reset_btn")); }
     void wait(double ms) { h.engine->advance(ms); }
     // Two clicks and the whole swap: the legs and the 300 ms pause.
     void swap(int a, int b) {
@@ -136,15 +136,15 @@ TEST_F(TreeTest, TheBoardStartsOnItsStartTilesArmedAndUnlocked) {
 TEST(TreeTables, TheNeighboursFormATreeAndEveryLinkAnimates) {
     int links = 0;
     for (int a = 1; a <= 20; ++a) {
-        for (int b : TreePuzzle::z62adjarr1[a]) {
-            const auto& back = TreePuzzle::z62adjarr1[b];
+        for (int b : TreePuzzle::neighbours(a)) {
+            const auto back = TreePuzzle::neighbours(b);
             EXPECT_NE(std::find(back.begin(), back.end(), a), back.end()) << a << "-" << b;
             EXPECT_NE(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             EXPECT_EQ(TreePuzzle::link(a, b).mark, TreePuzzle::link(b, a).mark);
             ++links;
         }
         for (int b = 1; b <= 20; ++b) {
-            const auto& near = TreePuzzle::z62adjarr1[a];
+            const auto near = TreePuzzle::neighbours(a);
             if (std::find(near.begin(), near.end(), b) == near.end()) {
                 EXPECT_EQ(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             }
