@@ -124,14 +124,14 @@ void checkItems(const Where& w, Harness& h, std::vector<std::string>& faults) {
         const std::string obj = "obj" + std::to_string(c.item);
         const bool inRoom = c.backFrame == label;
         if (!inRoom && c.label != label) continue;
-        auto item = h.game->sceneChild(obj);
+        auto item = h.game->ownSceneChild(obj);
         if (!item || !shown(*item)) continue;
         const Rect picture = stageBounds(*item);
         // In its room, the picture leads to its close-up through the hotspot;
         // in the close-up, through itself.
         DisplayObjectPtr target = item;
         if (inRoom) {
-            target = h.game->sceneChild(c.label);
+            target = h.game->ownSceneChild(c.label);
             if (!target || !shown(*target)) {
                 faults.push_back(w.at(obj) + " is shown without its hotspot " + c.label);
                 continue;
@@ -156,7 +156,7 @@ struct Frame {
 };
 
 std::optional<Frame> viewFrame(Harness& h) {
-    auto ui = h.game->sceneChild("zoomUI");
+    auto ui = h.game->ownSceneChild("zoomUI");
     auto holder = std::dynamic_pointer_cast<lark::Container>(ui);
     if (!holder || !shown(*holder) || holder->numChildren() == 0) return std::nullopt;
     auto panel = std::dynamic_pointer_cast<lark::MovieClip>(holder->childAt(0));
@@ -325,7 +325,7 @@ std::vector<std::string> lookFaults(const PackageUnderTest& package, LookCheck c
         const auto& t = h.game->tables();
         // The like-us panel stands over the first scene until it is closed.
         inLanguage(h.game, language);
-        if (auto likeUs = h.game->sceneChild("Fbmc"); likeUs && shown(*likeUs)) {
+        if (auto likeUs = h.game->ownSceneChild("Fbmc"); likeUs && shown(*likeUs)) {
             run(Where{package.name, h.game->gameMc->currentLabel(), language, "like-us panel"}, h,
                 faults);
             h.game->closefun(lark::Event{});

@@ -29,7 +29,7 @@ void PieceFitPuzzle::strt61(larkmoor::gamecontainer& game) {
     z62num = 0;
     z62posx.assign(1, 0);
     z62posy.assign(1, 0);
-    if (auto board = game.sceneClip(kClip))
+    if (auto board = game.sceneOrRegisteredClip(kClip))
         if (auto title = board->child<lark::MovieClip>("title61")) game.showLanguage(title);
     for (int n = 1; n <= kPieces; ++n) {
         if (auto h = hole(n)) h->setAlpha(kEmptyAlpha);

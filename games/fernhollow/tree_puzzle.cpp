@@ -95,7 +95,7 @@ void TreePuzzle::strt62(larkmoor::gamecontainer& game) {
     glow.blurX = glow.blurY = 6;
     glow.strength = 2;
     glow.quality = 1;
-    if (auto board = game.sceneClip(kClip))
+    if (auto board = game.sceneOrRegisteredClip(kClip))
         if (auto title = board->child<lark::MovieClip>("title62")) game.showLanguage(title);
     for (int n = 1; n <= kCells; ++n) {
         auto c = cell(n);

@@ -37,7 +37,7 @@ class PieceFitTest : public ::testing::Test {
     }
 
     larkmoor::gamecontainer& game() { return *h.game; }
-    lark::MovieClipPtr board() { return game().sceneClip("puzz61"); }
+    lark::MovieClipPtr board() { return game().sceneOrRegisteredClip("puzz61"); }
     lark::MovieClipPtr piece(int n) {
         return board()->child<lark::MovieClip>("i" + std::to_string(n));
     }
@@ -57,7 +57,7 @@ class PieceFitTest : public ::testing::Test {
         return piece(n)->visible() && piece(n)->x() == homes[n - 1].x &&
                piece(n)->y() == homes[n - 1].y && hole(n)->alpha() == 0.1;
     }
-    void reset() { h.click(game().sceneClip("reset_btn")); }
+    void reset() { h.click(game().sceneOrRegisteredClip("reset_btn")); }
     void wait(double ms) { h.engine->advance(ms); }
     int stored() {
         auto v = game().sharedobj.read("puzzle61");

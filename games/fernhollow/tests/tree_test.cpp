@@ -65,7 +65,7 @@ class TreeTest : public ::testing::Test {
             homes.push_back({cell(n)->x(), cell(n)->y()});
     }
     larkmoor::gamecontainer& game() { return *h.game; }
-    lark::MovieClipPtr board() { return game().sceneClip("puzz62"); }
+    lark::MovieClipPtr board() { return game().sceneOrRegisteredClip("puzz62"); }
     lark::MovieClipPtr cell(int n) {
         return board()->child<lark::MovieClip>("i" + std::to_string(n));
     }
@@ -102,7 +102,7 @@ class TreeTest : public ::testing::Test {
         return true;
     }
     void click(int n) { h.click(cell(n)); }
-    void reset() { h.click(game().sceneClip("reset_btn")); }
+    void reset() { h.click(game().sceneOrRegisteredClip("reset_btn")); }
     void wait(double ms) { h.engine->advance(ms); }
     // Two clicks and the whole swap: the legs and the 300 ms pause.
     void swap(int a, int b) {

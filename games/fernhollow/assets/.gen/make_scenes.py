@@ -163,12 +163,13 @@ ANIMATED = {"zoom3": "zm3_mc", "zoom5": "zm5_mc", "zoom8": "zm8_mc", "zoom11": "
             "zoom27": "zm27_mc", "zoom28": "zm28_mc", "zoom32": "zm32_mc", "zoom33": "zm33_mc",
             "zoom34": "zm34_mc"}
 ROOMS = {
-    "main1": [("zoom45", "window", 60, 100, 190, 160), ("zoom2", "painting", 290, 100, 140, 120),
-              ("zoom20", "clock", 470, 95, 120, 130), ("zoom39", "portrait", 630, 95, 110, 140),
-              ("zoom40", "mirror", 780, 95, 110, 150), ("zoom3", "plate", 110, 300),
-              ("zoom27", "plate", 300, 300), ("zoom33", "plate", 490, 300), ("zoom34", "plate", 680, 300),
-              ("zoom41", "lamp", 900, 230, 70, 250), ("zoom1", "pot", 110, 570, 110, 120),
-              ("zoom6", "vase", 340, 540, 90, 150), ("zoom22", "table", 560, 570, 150, 120)],
+    # The middle of the first room stays clear: the like-us panel opens there.
+    "main1": [("zoom45", "window", 40, 95, 150, 130), ("zoom2", "painting", 220, 95, 130, 110),
+              ("zoom20", "clock", 380, 90, 110, 120), ("zoom3", "plate", 520, 85), ("zoom27", "plate", 690, 85),
+              ("zoom39", "portrait", 870, 90, 100, 130), ("zoom33", "plate", 50, 300), ("zoom34", "plate", 232, 300),
+              ("zoom41", "lamp", 900, 250, 70, 230), ("zoom1", "pot", 80, 570, 110, 120),
+              ("zoom6", "vase", 300, 540, 90, 150), ("zoom22", "table", 500, 570, 150, 120),
+              ("zoom40", "mirror", 740, 520, 110, 170)],
     "main2": [("zoom46", "mirror", 80, 95, 130, 170), ("zoom36", "window", 250, 100, 170, 150),
               ("zoom37", "painting", 460, 100, 140, 110), ("zoom11", "plate", 640, 100),
               ("zoom14", "plate", 820, 100), ("zoom5", "plate", 110, 300), ("zoom16", "plate", 300, 300),
