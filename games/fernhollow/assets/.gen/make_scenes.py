@@ -259,10 +259,15 @@ lib.scene.append(place("in4_mc", "in4_mc", 255, 180, frames=FRAME["iner4"], hand
 # ------------------------------------------------------------------ screens
 fern = [rect(0, 0, 1280, 800, "#10201a")]
 for i in range(9):
-    x = 200 + i * 110
-    fern += [line([(x, 600), (x + 30, 380 - 20 * (i % 3))], "#3f8a4a", 6)]
-    fern += [poly([(x + 8 + 3 * j, 560 - 22 * j), (x - 30 + 4 * j, 540 - 22 * j), (x + 10 + 3 * j, 548 - 22 * j)],
-                  "#4fae5a") for j in range(8)]
+    # A frond: a stem leaning right with leaflets on both sides, shorter towards the tip.
+    x, top = 200 + i * 110, 380 - 20 * (i % 3)
+    fern.append(line([(x, 600), (x + 30, top)], "#3f8a4a", 6))
+    for j in range(8):
+        t = (j + 0.5) / 8
+        sx, sy = x + 30 * t, 600 - (600 - top) * t
+        length = 44 * (1 - t * 0.7)
+        fern += [poly([(sx, sy), (sx - length, sy - 18), (sx - 4, sy - 8)], "#4fae5a"),
+                 poly([(sx, sy), (sx + length, sy - 22), (sx + 4, sy - 10)], "#5fbe6a")]
 screens(lib, "Fernhollow", fern + [text("Fernhollow", 0, 40, 1280, 90, 72, GOLD)],
         closeup_span=lib.span("zoom1", "zoom62"), puzzle_span=lib.span("zoom61", "zoom62"),
         inner_span=INNER_FRAMES, game_span=lib.span("game", "iner16"))
