@@ -144,6 +144,10 @@ void gamecontainer::startgame() {
     lastobj.clear();
     bgsoundon = true;
     effctsound = true;
+    std::erase_if(earlierSoundPanels, [](const std::shared_ptr<soundMc>& panel) {
+        return !panel->thisAccess || !panel->thisAccess->parent();
+    });
+    if (soundmc) earlierSoundPanels.push_back(std::move(soundmc));
     if (auto view = context_.library().createClip("fgamesoundUI"); view && gameMc) {
         addAt(gameMc, view, 399.95, 473.95);
         gameMc->registerName("_soundmc", view);

@@ -263,6 +263,10 @@ class gamecontainer : public MovieClip {
     MovieClipPtr gameMc;
     MovieClipPtr mcGamePlayUI;
     std::shared_ptr<soundMc> soundmc;
+    // The sound panels of earlier game entries: their views stay on the scene
+    // timeline (open, where the player left them open), so their controllers
+    // live as long as the views do.
+    std::vector<std::shared_ptr<soundMc>> earlierSoundPanels;
     std::shared_ptr<lark::ScrollControl> mcScrollbar;
     std::unique_ptr<lark::AdPortalClient> portalAds;
     Hud hud;
@@ -339,6 +343,8 @@ class gamecontainer : public MovieClip {
 
   private:
     void writeSaved();
+    // The column's running scroll tween.
+    lark::TweenId columnScroll_ = 0;
     // The pause panel's layer in the scene timeline before a pause raised it.
     int pauseLayer_ = -1;
 
