@@ -31,9 +31,10 @@ constexpr int kSlots = 34;
 
 // The HUD's controls, held by reference once the HUD is made.
 struct Hud {
-    MovieClipPtr Larkmoorbtn, mcNewGameInfo, bar, btnMute, android, pausebut, WalkThroughMc,
-        commentMc, google_btn, facebook_btn, twitter_btn, _mcScrollbar, mcContent, mcContainer;
-    std::shared_ptr<lark::TextField> timeText, txtObject, mcNewGameInfotxt;
+    MovieClipPtr Larkmoorbtn, mcNewGameInfo, mcNewGameInfotxt, bar, btnMute, android, pausebut,
+        WalkThroughMc, commentMc, google_btn, facebook_btn, twitter_btn, _mcScrollbar, mcContent,
+        mcContainer;
+    std::shared_ptr<lark::TextField> timeText, txtObject;
     std::array<MovieClipPtr, kSlots + 1> slot;  // slot[1..34]: i1..i34
 };
 

@@ -45,7 +45,8 @@ inline void buildPanels(SceneBuilder& s, lark::SymbolLibrary& library) {
     s.addChild("ScrollSkin", "track", "Track");
     s.addChild("ScrollSkin", "thumb", "Thumb");
     s.clip("NewsBar");
-    s.addChild("NewsBar", "mcNewGameInfotxt", "TextBox", 0, 50);
+    s.clip("NewsText", 20);
+    s.addChild("NewsBar", "mcNewGameInfotxt", "NewsText", 0, 50);
     s.addChild("NewsBar", "bar", "Btn", 0, 80);
 
     s.clip("fGamePlayUI", 1, 1, 1);
