@@ -21,8 +21,8 @@
 // A clip's own key is given as the item it reveals (9: key "puzzle9", the item
 // offered once the clip is open) or as a key name that reveals nothing
 // ("puzzle47"). The row checks of the container's tests (container/tests/
-// row_checks.h) hold every package's rows against its library; run them on a
-// new game by adding it to their table of packages.
+// row_checks.h) hold every package's rows against its library; a new game
+// joins them with one row in the table of packages, games/tests/packages.cpp.
 #pragma once
 
 #include <functional>
