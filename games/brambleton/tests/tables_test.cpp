@@ -43,3 +43,16 @@ TEST(BrambletonItems, ListsAndItemTablesAgree) {
 
 }  // namespace
 }  // namespace brambleton
+
+#include "container/tests/row_checks.h"
+
+namespace brambleton {
+namespace {
+
+TEST(BrambletonTables, RowsAgreeWithThemselves) {
+    for (const std::string& fault : larkmoor::testing::tableFaults(tables()))
+        ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace brambleton

@@ -163,12 +163,13 @@ ANIMATED = {"zoom3": "zm3_mc", "zoom5": "zm5_mc", "zoom8": "zm8_mc", "zoom11": "
             "zoom27": "zm27_mc", "zoom28": "zm28_mc", "zoom32": "zm32_mc", "zoom33": "zm33_mc",
             "zoom34": "zm34_mc"}
 ROOMS = {
-    "main1": [("zoom45", "window", 60, 100, 190, 160), ("zoom2", "painting", 290, 100, 140, 120),
-              ("zoom20", "clock", 470, 95, 120, 130), ("zoom39", "portrait", 630, 95, 110, 140),
-              ("zoom40", "mirror", 780, 95, 110, 150), ("zoom3", "plate", 110, 300),
-              ("zoom27", "plate", 300, 300), ("zoom33", "plate", 490, 300), ("zoom34", "plate", 680, 300),
-              ("zoom41", "lamp", 900, 230, 70, 250), ("zoom1", "pot", 110, 570, 110, 120),
-              ("zoom6", "vase", 340, 540, 90, 150), ("zoom22", "table", 560, 570, 150, 120)],
+    # The middle of the first room stays clear: the like-us panel opens there.
+    "main1": [("zoom45", "window", 40, 95, 150, 130), ("zoom2", "painting", 220, 95, 130, 110),
+              ("zoom20", "clock", 380, 90, 110, 120), ("zoom3", "plate", 520, 85), ("zoom27", "plate", 690, 85),
+              ("zoom39", "portrait", 870, 90, 100, 130), ("zoom33", "plate", 50, 300), ("zoom34", "plate", 232, 300),
+              ("zoom41", "lamp", 900, 250, 70, 230), ("zoom1", "pot", 80, 570, 110, 120),
+              ("zoom6", "vase", 300, 540, 90, 150), ("zoom22", "table", 500, 570, 150, 120),
+              ("zoom40", "mirror", 740, 520, 110, 170)],
     "main2": [("zoom46", "mirror", 80, 95, 130, 170), ("zoom36", "window", 250, 100, 170, 150),
               ("zoom37", "painting", 460, 100, 140, 110), ("zoom11", "plate", 640, 100),
               ("zoom14", "plate", 820, 100), ("zoom5", "plate", 110, 300), ("zoom16", "plate", 300, 300),
@@ -258,10 +259,15 @@ lib.scene.append(place("in4_mc", "in4_mc", 255, 180, frames=FRAME["iner4"], hand
 # ------------------------------------------------------------------ screens
 fern = [rect(0, 0, 1280, 800, "#10201a")]
 for i in range(9):
-    x = 200 + i * 110
-    fern += [line([(x, 600), (x + 30, 380 - 20 * (i % 3))], "#3f8a4a", 6)]
-    fern += [poly([(x + 8 + 3 * j, 560 - 22 * j), (x - 30 + 4 * j, 540 - 22 * j), (x + 10 + 3 * j, 548 - 22 * j)],
-                  "#4fae5a") for j in range(8)]
+    # A frond: a stem leaning right with leaflets on both sides, shorter towards the tip.
+    x, top = 200 + i * 110, 380 - 20 * (i % 3)
+    fern.append(line([(x, 600), (x + 30, top)], "#3f8a4a", 6))
+    for j in range(8):
+        t = (j + 0.5) / 8
+        sx, sy = x + 30 * t, 600 - (600 - top) * t
+        length = 44 * (1 - t * 0.7)
+        fern += [poly([(sx, sy), (sx - length, sy - 18), (sx - 4, sy - 8)], "#4fae5a"),
+                 poly([(sx, sy), (sx + length, sy - 22), (sx + 4, sy - 10)], "#5fbe6a")]
 screens(lib, "Fernhollow", fern + [text("Fernhollow", 0, 40, 1280, 90, 72, GOLD)],
         closeup_span=lib.span("zoom1", "zoom62"), puzzle_span=lib.span("zoom61", "zoom62"),
         inner_span=INNER_FRAMES, game_span=lib.span("game", "iner16"))
