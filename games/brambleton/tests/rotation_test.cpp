@@ -32,7 +32,7 @@ class RotationTest : public ::testing::Test {
     }
 
     larkmoor::gamecontainer& game() { return *h.game; }
-    lark::MovieClipPtr board() { return game().sceneClip("puzz61"); }
+    lark::MovieClipPtr board() { return game().sceneOrRegisteredClip("puzz61"); }
     lark::MovieClipPtr tile(int k) {
         return board()->child<lark::MovieClip>("i" + std::to_string(k));
     }
@@ -184,7 +184,7 @@ TEST_F(RotationTest, AResetDealsTheStartAgainOnTheAuthoredPlaces) {
     turn(2);
     turn(6);
     ASSERT_NE(faces(), kStart);
-    h.click(game().sceneClip("reset_btn"));
+    h.click(game().sceneOrRegisteredClip("reset_btn"));
     EXPECT_EQ(faces(), kStart);
     EXPECT_DOUBLE_EQ(lark::asNumber(tile(6)->value("dx")), x);
     EXPECT_DOUBLE_EQ(lark::asNumber(tile(6)->value("dy")), y);

@@ -33,7 +33,7 @@ class SlidingTest : public ::testing::Test {
     }
 
     larkmoor::gamecontainer& game() { return *h.game; }
-    lark::MovieClipPtr board() { return game().sceneClip("puzz62"); }
+    lark::MovieClipPtr board() { return game().sceneOrRegisteredClip("puzz62"); }
     lark::MovieClipPtr part(const std::string& n) { return board()->child<lark::MovieClip>(n); }
     lark::MovieClipPtr block(int k) { return part("i" + std::to_string(k)); }
     lark::Rect box(const lark::DisplayObjectPtr& o) {
@@ -324,7 +324,7 @@ TEST_F(SlidingTest, AResetMidSlideEndsItAndPutsEveryBlockBack) {
     select(12);
     push(4);
     frames(3);
-    h.click(game().sceneClip("reset_btn"));
+    h.click(game().sceneOrRegisteredClip("reset_btn"));
     EXPECT_FALSE(sliding());
     EXPECT_EQ(box(block(12)), before);
     EXPECT_TRUE(glowing().empty());
