@@ -1,6 +1,7 @@
 #include "games/tests/packages.h"
 
 #include "container/fixture/fixture_tables.h"
+#include "games/brambleton/brambleton.h"
 #include "games/tallowick/tallowick.h"
 
 namespace larkmoor::testing {
@@ -11,6 +12,7 @@ const std::vector<PackageUnderTest>& packagesUnderTest() {
     static const std::vector<PackageUnderTest> packages{
         {"GFIX", fixture::fixtureTables, {shared, root / "container/fixture/assets"}},
         {"G1", tallowick::tables, {shared, root / "games/tallowick/assets"}},
+        {"G3", brambleton::tables, {shared, root / "games/brambleton/assets"}},
     };
     return packages;
 }
