@@ -1,7 +1,9 @@
 // Frames of Tallowick's first room at 1280x800: a tick and a full redraw
 // against cairo replaying the very calls of that redraw, and frames where one
-// thing changed (the clock, a hover glow) against a full redraw.
+// thing changed (the clock's text, a hover glow) against a full redraw.
 #include <cairo.h>
+
+#include <string>
 
 #include "cases.h"
 #include "player/name_lookup.h"
@@ -57,10 +59,19 @@ void renderCases(Table& table) {
                                [&] { recording.replayInto(raw.surface()); }),
                        "<= 1.05", 1.05));
 
-    table.add(ratioRow("clock-only frame, against a full redraw of the room",
-                       compare([&] { engine.advance(1000), changed.render(stage); },
-                               [&] { engine.advance(1000), full.draw(stage); }),
-                       "<= 0.05", 0.05));
+    // The HUD clock showing the next second, as its one-second tick does.
+    auto clock = std::dynamic_pointer_cast<TextField>(
+        findObject(stage.shared_from_this(), "timeText", Reach::Shown).object);
+    if (!clock) throw std::runtime_error("the room shows no clock \"timeText\"");
+    int second = 0;
+    auto tick = [&] {
+        ++second;
+        clock->setText(std::to_string(second / 60 % 60) + ":" + std::to_string(second % 60));
+    };
+    table.add(
+        ratioRow("clock-only frame, against a full redraw of the room",
+                 compare([&] { tick(), changed.render(stage); }, [&] { tick(), full.draw(stage); }),
+                 "<= 0.05", 0.05));
 
     // The arrow to the next room, glowing on and off as a pointer passing over would.
     DisplayObjectPtr arrow = findObject(host->sceneTimeline(), "main2", Reach::Shown).object;

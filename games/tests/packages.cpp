@@ -2,6 +2,7 @@
 
 #include "container/fixture/fixture_tables.h"
 #include "games/brambleton/brambleton.h"
+#include "games/fernhollow/fernhollow.h"
 #include "games/tallowick/tallowick.h"
 
 namespace larkmoor::testing {
@@ -12,6 +13,7 @@ const std::vector<PackageUnderTest>& packagesUnderTest() {
     static const std::vector<PackageUnderTest> packages{
         {"GFIX", fixture::fixtureTables, {shared, root / "container/fixture/assets"}},
         {"G1", tallowick::tables, {shared, root / "games/tallowick/assets"}},
+        {"G2", fernhollow::tables, {shared, root / "games/fernhollow/assets"}},
         {"G3", brambleton::tables, {shared, root / "games/brambleton/assets"}},
     };
     return packages;

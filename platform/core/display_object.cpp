@@ -20,13 +20,16 @@ void collect(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
 }
 }  // namespace
 
+// A new object has a revision of its own, so one made where a gone one lay
+// is never taken for it.
+DisplayObject::DisplayObject() : revision_(++gRevision) {}
 DisplayObject::~DisplayObject() = default;
 
 std::uint64_t DisplayObject::displayRevision() {
     return gRevision;
 }
 void DisplayObject::touch() {
-    ++gRevision;
+    revision_ = ++gRevision;
 }
 
 std::shared_ptr<Container> DisplayObject::parentRef() const {

@@ -31,6 +31,7 @@ enum class EventType {
     RemovedFromStage,  // to each object of a subtree that leaves the stage
     Activate,          // the app came to the foreground (stage only)
     Deactivate,        // the app left the foreground (stage only)
+    Wheel,             // the wheel turned over an object; bubbles like a press
 };
 
 struct Event {
@@ -38,13 +39,16 @@ struct Event {
     std::shared_ptr<DisplayObject> target;
     std::shared_ptr<DisplayObject> currentTarget;
     Point stagePoint;
+    // Wheel: the notches turned, positive toward the player (a page scrolls on
+    // down), negative away.
+    double wheel = 0;
 };
 
 using Listener = Slot<const Event&>;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   public:
-    DisplayObject() = default;
+    DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
@@ -128,9 +132,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // A change counter of everything drawn; the renderer skips unchanged frames.
     static std::uint64_t displayRevision();
+    // The display revision at this object's last change of what it draws
+    // itself or of its children (their own changes are theirs); the renderer
+    // redraws only where objects changed.
+    std::uint64_t revision() const { return revision_; }
 
   protected:
-    static void touch();
+    void touch();
     friend class Container;
     friend class MovieClip;
     friend class Engine;
@@ -140,6 +148,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     virtual void onStageChanged(bool nowOnStage);
 
   private:
+    std::uint64_t revision_;
     std::string name_;
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;

@@ -39,17 +39,20 @@ struct PixelBox {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
-PixelBox pixelBox(cairo_t* cr, const Rect& r, int gx, int gy) {
+// How many partial frames a text layout outlives its last use.
+constexpr std::uint64_t kKeepLayoutFrames = 120;
+
+PixelBox pixelBox(cairo_t* cr, const Rect& r, int gx, int gy, int clipReach = 1) {
     double cx0, cy0, cx1, cy1;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
     cairo_restore(cr);
-    auto lo = [](double v, double clip, int grow) {
-        return static_cast<int>(std::floor(std::max(v - grow, clip - grow)));
+    auto lo = [clipReach](double v, double clip, int grow) {
+        return static_cast<int>(std::floor(std::max(v - grow, clip - clipReach * grow)));
     };
-    auto hi = [](double v, double clip, int grow) {
-        return static_cast<int>(std::ceil(std::min(v + grow, clip + grow)));
+    auto hi = [clipReach](double v, double clip, int grow) {
+        return static_cast<int>(std::ceil(std::min(v + grow, clip + clipReach * grow)));
     };
     return {lo(r.x, cx0, gx), lo(r.y, cy0, gy), hi(r.right(), cx1, gx), hi(r.bottom(), cy1, gy)};
 }
@@ -67,20 +70,93 @@ void Renderer::resize(int width, int height) {
 bool Renderer::render(const Stage& stage) {
     if (!stale_ && &stage == lastStage_ && DisplayObject::displayRevision() == lastRevision_)
         return false;
-    draw(stage);
+    if (stale_ || &stage != lastStage_ || stage.revision() != lastStageRevision_) {
+        draw(stage);
+        return true;
+    }
+    recordStage(stage, next_);
+    Damage damage = damageBetween(drawn_, next_, width(), height());
+    // Past about half the picture, one pass over everything is cheaper.
+    if (damage.area() * 2 > static_cast<long>(width()) * height()) {
+        paint(stage, nullptr);
+        finishFrame(stage, true);
+        lastDrawn_ = {0, 0, width(), height()};
+        return true;
+    }
+    if (!damage.empty()) paint(stage, &damage);
+    finishFrame(stage, false);
+    lastDrawn_ = damage.bounds();
     return true;
 }
 
 void Renderer::draw(const Stage& stage) {
-    std::uint64_t revision = DisplayObject::displayRevision();
+    recordStage(stage, next_);
+    paint(stage, nullptr);
+    finishFrame(stage, true);
+    lastDrawn_ = {0, 0, width(), height()};
+}
+
+void Renderer::paint(const Stage& stage, const Damage* only) {
     cairo_t* cr = cairo_create(image_.surface());
+    if (only) {
+        for (const PixelRect& r : only->rects())
+            cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        cairo_clip(cr);
+    }
+    only_ = only;
     drawTo(cr, stage);
+    only_ = nullptr;
     cairo_destroy(cr);
     cairo_surface_flush(image_.surface());
-    text_.endFrame();
+}
+
+void Renderer::finishFrame(const Stage& stage, bool whole) {
+    // A partial frame uses only the layouts it redrew: those of the texts it
+    // left alone are kept a while for the next whole frame.
+    text_.endFrame(whole ? 0 : kKeepLayoutFrames);
+    std::swap(drawn_, next_);
     lastStage_ = &stage;
-    lastRevision_ = revision;
+    lastRevision_ = DisplayObject::displayRevision();
+    lastStageRevision_ = stage.revision();
     stale_ = false;
+}
+
+void Renderer::recordStage(const Stage& stage, FrameRecord& record) {
+    record.clear();
+    if (stage.stageWidth() <= 0 || stage.stageHeight() <= 0) return;
+    scaleX_ = width() / stage.stageWidth();
+    scaleY_ = height() / stage.stageHeight();
+    Transform toDevice{scaleX_, scaleY_, 0, 0};
+    for (const auto& child : stage.children())
+        recordObject(*child, toDevice * child->localTransform(), 1, 0, 0, record);
+}
+
+PixelRect Renderer::recordObject(const DisplayObject& object, const Transform& toDevice,
+                                 double inherited, int reachX, int reachY, FrameRecord& record) {
+    // The same objects drawObject() draws, by the same rules.
+    if (!object.visible()) return {};
+    double alpha = std::min(1.0, inherited * object.alpha());
+    if (!(alpha > 0) || !drawable(toDevice)) return {};
+    for (const GlowFilter& f : object.filters()) {
+        reachX += glowReachX(f, scaleX_);
+        reachY += glowReachY(f, scaleY_);
+    }
+    // Anti-aliasing reaches a pixel past the edge; a glow of an ancestor
+    // spreads any change of what lies inside it.
+    constexpr int kEdge = 2;
+    PixelRect box;
+    if (const Graphics* g = graphicsOf(object)) {
+        if (!g->empty())
+            box = coverOf(toDevice.apply(boundsOf(*g)), reachX + kEdge, reachY + kEdge);
+    } else if (auto* field = dynamic_cast<const TextField*>(&object)) {
+        box = coverOf(toDevice.apply(field->box()), reachX + kEdge, reachY + kEdge);
+    }
+    if (object.isContainer())
+        for (const auto& child : static_cast<const Container&>(object).children())
+            box = box.united(recordObject(*child, toDevice * child->localTransform(), alpha, reachX,
+                                          reachY, record));
+    record[&object] = {object.revision(), toDevice, alpha, box};
+    return box;
 }
 
 void Renderer::drawTo(cairo_t* cr, const Stage& stage) {
@@ -103,6 +179,17 @@ void Renderer::drawObject(cairo_t* cr, const DisplayObject& object, const Transf
     if (!object.visible()) return;
     double alpha = std::min(1.0, inherited * object.alpha());
     if (!(alpha > 0) || !drawable(toDevice)) return;
+    if (only_ && !inLayer_) {
+        // The record of the frame being drawn, made just before.
+        auto it = next_.find(&object);
+        if (it != next_.end()) {
+            const PixelRect& box = it->second.box;
+            bool under = false;
+            for (const PixelRect& r : only_->rects())
+                under = under || box.intersects(r);
+            if (!under) return;
+        }
+    }
     if (!object.filters().empty()) {
         drawFiltered(cr, object, toDevice, alpha);
         return;
@@ -156,16 +243,20 @@ void Renderer::drawFiltered(cairo_t* cr, const DisplayObject& object, const Tran
     }
     Rect bounds = object.getBounds(nullptr);
     if (bounds.empty) return;
-    PixelBox box = pixelBox(cr, toDevice.apply(bounds), reachX, reachY);
+    // Within a partial frame's clip, the layer reaches further past it, so
+    // the glow at the clip's edge is made of all it would be in a full frame.
+    PixelBox box = pixelBox(cr, toDevice.apply(bounds), reachX, reachY, only_ ? 2 : 1);
     if (box.empty()) return;
 
     // The object is drawn opaque into a layer of its own; the filters work on
     // that layer and the result is laid down at the object's alpha.
     Image layer(box.x1 - box.x0, box.y1 - box.y0);
     cairo_t* lc = cairo_create(layer.surface());
+    ++inLayer_;
     drawContent(
         lc, object,
         Transform{1, 1, -static_cast<double>(box.x0), -static_cast<double>(box.y0)} * toDevice, 1);
+    --inLayer_;
     cairo_destroy(lc);
     for (const GlowFilter& f : object.filters())
         layer = applyGlow(layer, f, scaleX_, scaleY_);

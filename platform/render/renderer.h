@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/stage.h"
+#include "render/damage.h"
 #include "render/image.h"
 #include "render/text_layouts.h"
 
@@ -23,10 +24,14 @@ class Renderer {
     int height() const { return image_.height(); }
 
     // Draws `stage` when anything drawn changed since the last frame, the size
-    // changed or it is another stage; returns whether it drew.
+    // changed or it is another stage; returns whether it drew. Only the pixels
+    // of what changed are drawn again (everything that lies over them too),
+    // unless the stage, its size or most of the picture changed.
     bool render(const Stage& stage);
-    // Draws `stage` whatever changed.
+    // Draws `stage` whole, whatever changed.
     void draw(const Stage& stage);
+    // The pixels the last render() or draw() changed.
+    PixelRect lastDrawn() const { return lastDrawn_; }
     // Draws `stage` whole at this renderer's size into `cr`, a context of any
     // surface (the bench records a frame's calls this way).
     void drawTo(cairo_t* cr, const Stage& stage);
@@ -42,12 +47,23 @@ class Renderer {
                      double alpha);
     void drawFiltered(cairo_t* cr, const DisplayObject& object, const Transform& toDevice,
                       double alpha);
+    // Notes what `object` and its subtree draw in `record`; returns the box of it all.
+    PixelRect recordObject(const DisplayObject& object, const Transform& toDevice, double inherited,
+                           int reachX, int reachY, FrameRecord& record);
+    void recordStage(const Stage& stage, FrameRecord& record);
+    void paint(const Stage& stage, const Damage* only);
+    void finishFrame(const Stage& stage, bool whole);
 
     Image image_;
     TextLayouts text_;
     double scaleX_ = 1, scaleY_ = 1;
     const Stage* lastStage_ = nullptr;
-    std::uint64_t lastRevision_ = 0;
+    std::uint64_t lastRevision_ = 0, lastStageRevision_ = 0;
+    FrameRecord drawn_, next_;
+    // While a partial frame is drawn: the damage; objects under none of it are skipped.
+    const Damage* only_ = nullptr;
+    int inLayer_ = 0;  // inside a filter's layer, where nothing is skipped
+    PixelRect lastDrawn_;
     bool stale_ = true;
 };
 

@@ -72,8 +72,10 @@ void TextLayouts::draw(cairo_t* cr, const std::string& text, const TextStyle& st
     cairo_restore(cr);
 }
 
-void TextLayouts::endFrame() {
-    std::erase_if(layouts_, [this](const auto& entry) { return entry.second.used != frame_; });
+void TextLayouts::endFrame(std::uint64_t keepFrames) {
+    std::erase_if(layouts_, [this, keepFrames](const auto& entry) {
+        return entry.second.used + keepFrames < frame_;
+    });
     ++frame_;
 }
 

@@ -30,8 +30,9 @@ class TextLayouts {
     // The shaped layout for a text in a box of `width`; valid until endFrame().
     PangoLayout* layout(const std::string& text, const TextStyle& style, double width);
 
-    // Forgets the layouts that were not used since the previous call.
-    void endFrame();
+    // Forgets the layouts that were not used since the previous call, or in
+    // the last `keepFrames` calls.
+    void endFrame(std::uint64_t keepFrames = 0);
     std::size_t size() const { return layouts_.size(); }
 
   private:

@@ -144,8 +144,13 @@ void Window::updateCursor() {
 
 void Window::present(bool redrew) {
     if (redrew) {
+        // Only the pixels the renderer changed go up to the texture.
         const Image& image = renderer_.image();
-        SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.stride());
+        PixelRect d = renderer_.lastDrawn();
+        SDL_Rect rect{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+        const unsigned char* first =
+            image.data() + static_cast<std::size_t>(d.y0) * image.stride() + d.x0 * 4;
+        if (!d.empty()) SDL_UpdateTexture(texture_.get(), &rect, first, image.stride());
         ++redraws_;
     } else if (!mustPresent_) {
         return;  // the window still shows this very picture

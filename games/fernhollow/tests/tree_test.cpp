@@ -136,15 +136,15 @@ TEST_F(TreeTest, TheBoardStartsOnItsStartTilesArmedAndUnlocked) {
 TEST(TreeTables, TheNeighboursFormATreeAndEveryLinkAnimates) {
     int links = 0;
     for (int a = 1; a <= 20; ++a) {
-        for (int b : TreePuzzle::z62adjarr1[a]) {
-            const auto& back = TreePuzzle::z62adjarr1[b];
+        for (int b : TreePuzzle::neighbours(a)) {
+            const auto back = TreePuzzle::neighbours(b);
             EXPECT_NE(std::find(back.begin(), back.end(), a), back.end()) << a << "-" << b;
             EXPECT_NE(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             EXPECT_EQ(TreePuzzle::link(a, b).mark, TreePuzzle::link(b, a).mark);
             ++links;
         }
         for (int b = 1; b <= 20; ++b) {
-            const auto& near = TreePuzzle::z62adjarr1[a];
+            const auto near = TreePuzzle::neighbours(a);
             if (std::find(near.begin(), near.end(), b) == near.end()) {
                 EXPECT_EQ(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             }

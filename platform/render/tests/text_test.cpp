@@ -156,9 +156,16 @@ TEST(TextLayouts, ReusedWhileUnchangedAndDroppedWhenUnused) {
     Renderer r(200, 100);
     for (int i = 1; i <= 50; ++i) {
         field->setText("score " + std::to_string(i));
-        r.render(engine.stage());
+        r.draw(engine.stage());
         EXPECT_EQ(r.cachedTextLayouts(), 2u);
     }
+    // Frames that redraw only the score keep the title's layout meanwhile.
+    for (int i = 1; i <= 50; ++i) {
+        field->setText("score " + std::to_string(i));
+        r.render(engine.stage());
+    }
+    r.draw(engine.stage());
+    EXPECT_EQ(r.cachedTextLayouts(), 2u);
     TextLayouts layouts;
     PangoLayout* first = layouts.layout("title", TextStyle{}, 100);
     layouts.endFrame();
