@@ -61,8 +61,10 @@ TEST(BrambletonTables, RowsAgreeWithThemselves) {
                                       [clip](const auto& r) { return r.clip == clip; });
         ASSERT_NE(row, t.clips.end()) << clip;
         EXPECT_EQ(row->offers.empty(), item == 0) << clip;
-        if (item) EXPECT_EQ(row->offers.front().item, item) << clip;
-        if (item) EXPECT_EQ(row->key, "puzzle" + std::to_string(item)) << clip;
+        if (item) {
+            EXPECT_EQ(row->offers.front().item, item) << clip;
+            EXPECT_EQ(row->key, "puzzle" + std::to_string(item)) << clip;
+        }
         EXPECT_EQ(row->endingTrigger, item == 0) << clip;
     }
 }
