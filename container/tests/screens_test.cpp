@@ -160,17 +160,22 @@ TEST_F(Screens, PlayOverASaveAsksFirstAndNewGameErasesTheSave) {
 TEST_F(Screens, ContinueFromTheTitleOrTheOverlayEntersTheGame) {
     saveAGame();
     game().goLabel("start");
-    h.press(clip("btnContinue"));
+    auto title = clip("btnContinue");
+    h.press(title);
     h.release();
     EXPECT_EQ(label(), "game");
     EXPECT_EQ(gameArrivals, 1);
     EXPECT_EQ(game().key("puzzle6"), 2);
+    // The title's Continue answers once per visit.
+    EXPECT_FALSE(title->hasEventListener(lark::EventType::Press));
 
     game().goLabel("start");
+    title = clip("btnContinue");
     h.press(clip("btnPlay"));
     h.release();
     h.press(overlayChild("btnContinue"));
     h.release();
+    EXPECT_FALSE(title->hasEventListener(lark::EventType::Press)) << "the overlay's disarms it too";
     EXPECT_EQ(label(), "game");
     EXPECT_EQ(gameArrivals, 2);
     EXPECT_FALSE(game().mc_Indication->visible());

@@ -11,6 +11,8 @@ larkmoor::GameTables tables();
 
 // The parts of the tables, each filled by the file of its topic.
 void addItems(larkmoor::GameTables& t);
+// Rooms, close-ups, clips, drop rules and inner views.
+void addScenes(larkmoor::GameTables& t);
 // The rotation puzzle of "zoom61".
 void addRotationPuzzle(larkmoor::GameTables& t);
 // The sliding-block puzzle of "zoom62".

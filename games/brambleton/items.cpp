@@ -8,15 +8,15 @@ void addItems(larkmoor::GameTables& t) {
     t.package = "G3";
     t.labels = larkmoor::gameLabels(false);
     t.keys = larkmoor::laterGameKeys();
+    namespace settings = larkmoor::settings;
     auto& s = t.settings;
-    const std::string portal = larkmoor::settings::kPortal;
     s.Game_Name = "Brambleton";
-    s.Game_url = portal + "play.php?games&id=4471&game=brambleton-escape";
-    s.WalkThrough_url = portal + "walkthrough.php?id=4471&game=brambleton-escape";
+    s.Game_url = settings::playPage(settings::kBrambleton);
+    s.WalkThrough_url = settings::walkthroughPage(settings::kBrambleton);
     // The intro's portal logo opens the game's own play page.
     s.introPage = s.Game_url;
-    s.storeAppsPage = "https://apps.larkmoor-games.example/store/apps/dev?id=7301224198765432101";
-    s.blogPage = "https://blog.larkmoor-games.example/2016/03/brambleton-escape.html";
+    s.storeAppsPage = settings::kDeveloperPage;
+    s.blogPage = settings::kBrambletonBlogPost;
     s.portalGameId = "b71e40c2d95a4f3e8c06a1d7e24f9b53";
 
     t.strInventoryObject = {"",

@@ -134,8 +134,7 @@ void addRotationPuzzle(larkmoor::GameTables& t) {
     row.solveDelayMs = 0;
     row.returnOnlyWhileCurrent = true;
     row.lockBeforeReturn = true;
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=4519&game=wrenfield-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kPromotedGame3);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt61(game); };
     t.puzzles.push_back(std::move(row));
 }

@@ -204,8 +204,7 @@ void addSlidingPuzzle(larkmoor::GameTables& t) {
     row.solveDelayMs = 0;
     row.returnOnlyWhileCurrent = false;
     row.lockBeforeReturn = false;
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=4586&game=cobbleford-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kPromotedGame4);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt62(game); };
     row.reset = [puzzle](larkmoor::gamecontainer&) {
         puzzle->puzz62remove();

@@ -5,6 +5,7 @@ namespace brambleton {
 larkmoor::GameTables tables() {
     larkmoor::GameTables t;
     addItems(t);
+    addScenes(t);
     addRotationPuzzle(t);
     addSlidingPuzzle(t);
     return t;

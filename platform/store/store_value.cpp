@@ -1,5 +1,6 @@
 #include "store/store_value.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,9 @@ std::optional<StoreValue> decode(const nlohmann::json& json) {
             return StoreValue(static_cast<int>(n));
         }
         case nlohmann::json::value_t::number_float:
+            // A real too large for a double (1e400) would read as infinite,
+            // which no write can store.
+            if (!std::isfinite(json.get<double>())) return std::nullopt;
             return StoreValue(json.get<double>());
         case nlohmann::json::value_t::string:
             return StoreValue(json.get<std::string>());

@@ -67,9 +67,16 @@ tap_panel(lib, "zm33_mc", *TAP_LOOKS["zm33_mc"], [(small_button, x, y, 70) for x
 
 
 def lock_picture(clip, x, y, k=0.35):
-    """A small picture of a lock's closed front, to tie a clue to its lock."""
-    look = LOCK_LOOKS.get(clip) or TAP_LOOKS[clip]
-    return mini_lock(look, len(ANSWERS.get(clip, [])), x, y, k)
+    """A small picture of a lock's or panel's closed front, to tie a clue to it."""
+    if clip in LOCK_LOOKS:
+        return mini_lock(LOCK_LOOKS[clip], len(ANSWERS[clip]), x, y, k)
+    out = mini_lock(TAP_LOOKS[clip], 0, x, y, k)
+    if clip == "zm33_mc":
+        spots = [(bx + 35, by + 35, 35, ("#1e2a26", "#c8ffd6")) for bx, by in grid_spots(16, 70)]
+    else:
+        spots = [(bx + 45, by + 45, 45, TAP_COLOURS[i + 1]) for i, (_, bx, by, _) in enumerate(two_buttons)]
+    out += [circle(x + cx * k, y + cy * k, r * k, colours[1], stroke(INK, 1)) for cx, cy, r, colours in spots]
+    return out
 
 
 def panel_two_frames():
@@ -127,7 +134,6 @@ def order_row(order, x, y, size=34, gap=8, per_row=7, colours=TAP_COLOURS):
 
 # The open scroll of "iner3": the order of the sixteen-button panel of "zoom33".
 open_book(lib, "in3_mc", lock_picture("zm33_mc", 30, 30, 0.25) +
-          [text("order", 150, 40, 140, 40, 26, INK)] +
           order_row(ORDERS["zm33_mc"], 30, 150, 40, 14, 5, {}), cover="#c0392b", label="#f4e3b2")
 # The open scroll of "iner4": the combination of the last lock, "zoom34".
 open_book(lib, "in4_mc", lock_picture("zm34_mc", 30, 30, 0.3) +
@@ -163,12 +169,13 @@ ANIMATED = {"zoom3": "zm3_mc", "zoom5": "zm5_mc", "zoom8": "zm8_mc", "zoom11": "
             "zoom27": "zm27_mc", "zoom28": "zm28_mc", "zoom32": "zm32_mc", "zoom33": "zm33_mc",
             "zoom34": "zm34_mc"}
 ROOMS = {
-    "main1": [("zoom45", "window", 60, 100, 190, 160), ("zoom2", "painting", 290, 100, 140, 120),
-              ("zoom20", "clock", 470, 95, 120, 130), ("zoom39", "portrait", 630, 95, 110, 140),
-              ("zoom40", "mirror", 780, 95, 110, 150), ("zoom3", "plate", 110, 300),
-              ("zoom27", "plate", 300, 300), ("zoom33", "plate", 490, 300), ("zoom34", "plate", 680, 300),
-              ("zoom41", "lamp", 900, 230, 70, 250), ("zoom1", "pot", 110, 570, 110, 120),
-              ("zoom6", "vase", 340, 540, 90, 150), ("zoom22", "table", 560, 570, 150, 120)],
+    # The middle of the first room stays clear: the like-us panel opens there.
+    "main1": [("zoom45", "window", 40, 95, 150, 130), ("zoom2", "painting", 220, 95, 130, 110),
+              ("zoom20", "clock", 380, 90, 110, 120), ("zoom3", "plate", 520, 85), ("zoom27", "plate", 690, 85),
+              ("zoom39", "portrait", 870, 90, 100, 130), ("zoom33", "plate", 50, 300), ("zoom34", "plate", 232, 300),
+              ("zoom41", "lamp", 900, 250, 70, 230), ("zoom1", "pot", 80, 570, 110, 120),
+              ("zoom6", "vase", 300, 540, 90, 150), ("zoom22", "table", 500, 570, 150, 120),
+              ("zoom40", "mirror", 740, 520, 110, 170)],
     "main2": [("zoom46", "mirror", 80, 95, 130, 170), ("zoom36", "window", 250, 100, 170, 150),
               ("zoom37", "painting", 460, 100, 140, 110), ("zoom11", "plate", 640, 100),
               ("zoom14", "plate", 820, 100), ("zoom5", "plate", 110, 300), ("zoom16", "plate", 300, 300),
@@ -258,10 +265,15 @@ lib.scene.append(place("in4_mc", "in4_mc", 255, 180, frames=FRAME["iner4"], hand
 # ------------------------------------------------------------------ screens
 fern = [rect(0, 0, 1280, 800, "#10201a")]
 for i in range(9):
-    x = 200 + i * 110
-    fern += [line([(x, 600), (x + 30, 380 - 20 * (i % 3))], "#3f8a4a", 6)]
-    fern += [poly([(x + 8 + 3 * j, 560 - 22 * j), (x - 30 + 4 * j, 540 - 22 * j), (x + 10 + 3 * j, 548 - 22 * j)],
-                  "#4fae5a") for j in range(8)]
+    # A frond: a stem leaning right with leaflets on both sides, shorter towards the tip.
+    x, top = 200 + i * 110, 380 - 20 * (i % 3)
+    fern.append(line([(x, 600), (x + 30, top)], "#3f8a4a", 6))
+    for j in range(8):
+        t = (j + 0.5) / 8
+        sx, sy = x + 30 * t, 600 - (600 - top) * t
+        length = 44 * (1 - t * 0.7)
+        fern += [poly([(sx, sy), (sx - length, sy - 18), (sx - 4, sy - 8)], "#4fae5a"),
+                 poly([(sx, sy), (sx + length, sy - 22), (sx + 4, sy - 10)], "#5fbe6a")]
 screens(lib, "Fernhollow", fern + [text("Fernhollow", 0, 40, 1280, 90, 72, GOLD)],
         closeup_span=lib.span("zoom1", "zoom62"), puzzle_span=lib.span("zoom61", "zoom62"),
         inner_span=INNER_FRAMES, game_span=lib.span("game", "iner16"))
