@@ -250,11 +250,7 @@ TEST_F(Entry, TheTeardownSilencesWhatTheEntryArmedAndTheNextEntryArmsItAgain) {
 
 TEST_F(Entry, AfterTheEndingASecondEntryRunsOneClock) {
     enter();
-    g().removel();
-    g().resets();
-    g().sharedobj.clear();
-    g().goLabel("main2");
-    g().goLabel("game");
+    playAgain();
     h.engine->advance(1000);
     EXPECT_EQ(g().timeCount, 1);
 }

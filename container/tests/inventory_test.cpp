@@ -245,11 +245,7 @@ TEST_F(Inventory, AfterPlayAgainTheColumnStartsAtTheTopWithTheThumb) {
         g().update(1);
         h.engine->advance(settled ? 600 : 100);  // scrolled, or still scrolling
         ASSERT_LT(column->y(), -50);
-        g().removel();
-        g().resets();
-        g().sharedobj.clear();
-        g().goLabel("main2");
-        g().goLabel("game");
+        playAgain();
         h.engine->advance(600);
         EXPECT_EQ(g().mcScrollbar->position(), 0);
         EXPECT_DOUBLE_EQ(column->y(), 0) << (settled ? "settled" : "still scrolling");

@@ -130,6 +130,14 @@ class PlayTest : public ::testing::Test {
         h.start(std::move(tables));
         g().goLabel("game");
     }
+    // The ending's teardown, then play again as a new game from a room.
+    void playAgain() {
+        g().removel();
+        g().resets();
+        g().sharedobj.clear();
+        g().goLabel("main2");
+        g().goLabel("game");
+    }
     gamecontainer& g() { return *h.game; }
     const MovieClipPtr& slot(int n) { return g().hud.slot[n]; }
     // Picks an item up through the fly-in, landing it after its tween.

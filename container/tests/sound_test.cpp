@@ -163,11 +163,7 @@ TEST_F(Sound, APanelLeftOpenStillClosesAfterPlayAgain) {
     open();
     auto earlier = panel().thisAccess;
     auto earlierClose = panel()._closeBtn;
-    g().removel();
-    g().resets();
-    g().sharedobj.clear();
-    g().goLabel("main2");
-    g().goLabel("game");
+    playAgain();
     ASSERT_NE(panel().thisAccess, earlier);
     ASSERT_TRUE(earlier->visible());
     h.click(earlierClose);

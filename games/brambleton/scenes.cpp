@@ -65,21 +65,26 @@ constexpr Animated kAnimated[] = {
     {"zoom33", "main4", "zm33_mc"}, {"zoom35", "main3", "zm35_mc"},
 };
 
-// The sets: the close-up, its clip, the completion key and the items in the
-// order of their parts i1..i4.
+// The sets: the close-up, its clip, the item it reveals (whose key is the
+// completion key; 0 for the last set, whose own key is given) and the items in
+// the order of their parts i1..i4.
 struct Set {
     const char* label;
     const char* clip;
-    const char* completion;
+    int revealed;
+    const char* ownKey;
     std::initializer_list<int> items;
+    larkmoor::Opens completion() const {
+        return revealed ? larkmoor::Opens(revealed) : larkmoor::Opens(ownKey);
+    }
 };
-const Set kSets[] = {{"zoom8", "zm8_mc", "puzzle7", {3, 4, 5, 6}},
-                     {"zoom20", "zm20_mc", "puzzle14", {9, 11, 12, 13}},
-                     {"zoom24", "zm24_mc", "puzzle18", {14, 15, 16, 17}},
-                     {"zoom35", "zm35_mc", "puzzle28", {23, 24, 26, 27}}};
+const Set kSets[] = {{"zoom8", "zm8_mc", 7, "", {3, 4, 5, 6}},
+                     {"zoom20", "zm20_mc", 14, "", {9, 11, 12, 13}},
+                     {"zoom24", "zm24_mc", 18, "", {14, 15, 16, 17}},
+                     {"zoom35", "zm35_mc", 0, "puzzle28", {23, 24, 26, 27}}};
 
 ClipRow setOf(const Set& s, std::optional<Handover> handover = {}) {
-    return setDrop(s.clip, std::string(s.completion), s.items, std::move(handover));
+    return setDrop(s.clip, s.completion(), s.items, std::move(handover));
 }
 
 std::vector<ClipRow> clips() {
@@ -160,7 +165,7 @@ std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
 std::vector<larkmoor::DropRule> drops() {
     std::vector<larkmoor::DropRule> out;
     for (const Set& s : kSets)
-        larkmoor::addSetDropRules(out, s.label, s.clip, s.completion, s.items);
+        larkmoor::addSetDropRules(out, s.label, s.clip, s.completion().key, s.items);
     out.push_back(larkmoor::dropRule("zoom28", 21, "zm28_mc"));
     return out;
 }

@@ -1,6 +1,7 @@
 #include "games/tests/packages.h"
 
 #include "container/fixture/fixture_tables.h"
+#include "games/brambleton/brambleton.h"
 #include "games/fernhollow/fernhollow.h"
 #include "games/tallowick/tallowick.h"
 
@@ -13,6 +14,7 @@ const std::vector<PackageUnderTest>& packagesUnderTest() {
         {"GFIX", fixture::fixtureTables, {shared, root / "container/fixture/assets"}},
         {"G1", tallowick::tables, {shared, root / "games/tallowick/assets"}},
         {"G2", fernhollow::tables, {shared, root / "games/fernhollow/assets"}},
+        {"G3", brambleton::tables, {shared, root / "games/brambleton/assets"}},
     };
     return packages;
 }

@@ -50,8 +50,23 @@ namespace brambleton {
 namespace {
 
 TEST(BrambletonTables, RowsAgreeWithThemselves) {
-    for (const std::string& fault : larkmoor::testing::tableFaults(tables()))
+    const larkmoor::GameTables t = tables();
+    for (const std::string& fault : larkmoor::testing::tableFaults(t))
         ADD_FAILURE() << fault;
+    // Three sets reveal the item whose key is their completion key; the last
+    // one reveals nothing and ends the game.
+    for (auto [clip, item] : {std::pair{"zm8_mc", 7}, std::pair{"zm20_mc", 14},
+                              std::pair{"zm24_mc", 18}, std::pair{"zm35_mc", 0}}) {
+        const auto row = std::find_if(t.clips.begin(), t.clips.end(),
+                                      [clip](const auto& r) { return r.clip == clip; });
+        ASSERT_NE(row, t.clips.end()) << clip;
+        EXPECT_EQ(row->offers.empty(), item == 0) << clip;
+        if (item) {
+            EXPECT_EQ(row->offers.front().item, item) << clip;
+            EXPECT_EQ(row->key, "puzzle" + std::to_string(item)) << clip;
+        }
+        EXPECT_EQ(row->endingTrigger, item == 0) << clip;
+    }
 }
 
 }  // namespace

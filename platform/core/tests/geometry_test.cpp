@@ -113,8 +113,8 @@ TEST(Ownership, DetachedObjectsStayUsableAndParentsOwnChildren) {
 namespace lark {
 namespace {
 
-TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
-    Engine engine;
+// A skin at (100, 100): a 200 high track and a 40 high thumb.
+std::shared_ptr<Sprite> scrollSkin() {
     auto skin = std::make_shared<Sprite>();
     auto track = boxAt(0, 0, 10, 200);
     track->setName("track");
@@ -123,6 +123,13 @@ TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
     skin->addChild(track);
     skin->addChild(thumb);
     skin->setPosition(100, 100);
+    return skin;
+}
+
+TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
+    Engine engine;
+    auto skin = scrollSkin();
+    auto thumb = skin->getChildByName("thumb");
     engine.stage().addChild(skin);
     auto control = std::make_shared<ScrollControl>();
     engine.stage().addChild(control);
@@ -153,14 +160,7 @@ TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
 
 TEST(ScrollControl, TheWheelOverTheSkinOrItsAreaMovesTheThumbAndReports) {
     Engine engine;
-    auto skin = std::make_shared<Sprite>();
-    auto track = boxAt(0, 0, 10, 200);
-    track->setName("track");
-    auto thumb = boxAt(0, 0, 10, 40);
-    thumb->setName("thumb");
-    skin->addChild(track);
-    skin->addChild(thumb);
-    skin->setPosition(100, 100);
+    auto skin = scrollSkin();
     auto area = boxAt(200, 100, 100, 300);  // the content it scrolls
     engine.stage().addChild(skin);
     engine.stage().addChild(area);

@@ -67,9 +67,16 @@ tap_panel(lib, "zm33_mc", *TAP_LOOKS["zm33_mc"], [(small_button, x, y, 70) for x
 
 
 def lock_picture(clip, x, y, k=0.35):
-    """A small picture of a lock's closed front, to tie a clue to its lock."""
-    look = LOCK_LOOKS.get(clip) or TAP_LOOKS[clip]
-    return mini_lock(look, len(ANSWERS.get(clip, [])), x, y, k)
+    """A small picture of a lock's or panel's closed front, to tie a clue to it."""
+    if clip in LOCK_LOOKS:
+        return mini_lock(LOCK_LOOKS[clip], len(ANSWERS[clip]), x, y, k)
+    out = mini_lock(TAP_LOOKS[clip], 0, x, y, k)
+    if clip == "zm33_mc":
+        spots = [(bx + 35, by + 35, 35, ("#1e2a26", "#c8ffd6")) for bx, by in grid_spots(16, 70)]
+    else:
+        spots = [(bx + 45, by + 45, 45, TAP_COLOURS[i + 1]) for i, (_, bx, by, _) in enumerate(two_buttons)]
+    out += [circle(x + cx * k, y + cy * k, r * k, colours[1], stroke(INK, 1)) for cx, cy, r, colours in spots]
+    return out
 
 
 def panel_two_frames():
@@ -127,7 +134,6 @@ def order_row(order, x, y, size=34, gap=8, per_row=7, colours=TAP_COLOURS):
 
 # The open scroll of "iner3": the order of the sixteen-button panel of "zoom33".
 open_book(lib, "in3_mc", lock_picture("zm33_mc", 30, 30, 0.25) +
-          [text("order", 150, 40, 140, 40, 26, INK)] +
           order_row(ORDERS["zm33_mc"], 30, 150, 40, 14, 5, {}), cover="#c0392b", label="#f4e3b2")
 # The open scroll of "iner4": the combination of the last lock, "zoom34".
 open_book(lib, "in4_mc", lock_picture("zm34_mc", 30, 30, 0.3) +
