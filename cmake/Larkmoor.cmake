@@ -6,6 +6,13 @@ if(LARKMOOR_SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(LARKMOOR_FUZZ)
+  # The fuzz build (./dev fuzz, clang only): coverage for libFuzzer in every
+  # module, with the sanitizers that turn a fault into a crash it reports.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # larkmoor_platform_module(NAME SOURCES ... [DEPS mod ...] [LIBS lib ...] [TESTS src ...])

@@ -14,10 +14,6 @@ std::string twoDigits(int part) {
 }
 }  // namespace
 
-std::string gamecontainer::clockText(int seconds) {
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
-
 void gamecontainer::interaction() {
     id = context_.setInterval(kTickMs, lark::slot(this, &gamecontainer::timerfun));
     if (!savedGame() && hud.timeText) hud.timeText->setText("0:0");

@@ -35,6 +35,7 @@ constexpr HudClip kHudClips[] = {
     {"google_btn", &Hud::google_btn},
     {"facebook_btn", &Hud::facebook_btn},
     {"twitter_btn", &Hud::twitter_btn},
+    {"mcNewGameInfotxt", &Hud::mcNewGameInfotxt},
     {"_mcScrollbar", &Hud::_mcScrollbar},
     {"mcContent", &Hud::mcContent},
 };
@@ -42,9 +43,7 @@ struct TextPart {
     const char* name;
     std::shared_ptr<lark::TextField> Hud::*field;
 };
-constexpr TextPart kTextParts[] = {{"timeText", &Hud::timeText},
-                                   {"txtObject", &Hud::txtObject},
-                                   {"mcNewGameInfotxt", &Hud::mcNewGameInfotxt}};
+constexpr TextPart kTextParts[] = {{"timeText", &Hud::timeText}, {"txtObject", &Hud::txtObject}};
 
 // How game entry sets up each control, in this order. A control without a HUD
 // field is the scene timeline's own.
@@ -60,6 +59,7 @@ struct Wiring {
 using lark::EventType;
 const Wiring kWiring[] = {
     {"mcNewGameInfo", &Hud::mcNewGameInfo, true, EventType::Press, nullptr, nullptr, false},
+    {"mcNewGameInfotxt", &Hud::mcNewGameInfotxt, false, EventType::Press, nullptr, nullptr, true},
     {"btnMute", &Hud::btnMute, true, EventType::Click, "soundActions", &gamecontainer::soundActions,
      false},
     {"android", &Hud::android, false, EventType::Click, "androidfun", &gamecontainer::androidfun,
@@ -144,6 +144,10 @@ void gamecontainer::startgame() {
     lastobj.clear();
     bgsoundon = true;
     effctsound = true;
+    std::erase_if(earlierSoundPanels, [](const std::shared_ptr<soundMc>& panel) {
+        return !panel->thisAccess || !panel->thisAccess->parent();
+    });
+    if (soundmc) earlierSoundPanels.push_back(std::move(soundmc));
     if (auto view = context_.library().createClip("fgamesoundUI"); view && gameMc) {
         addAt(gameMc, view, 399.95, 473.95);
         gameMc->registerName("_soundmc", view);

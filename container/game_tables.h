@@ -14,17 +14,15 @@
 //              singleDrop("zm7_mc", 6, 7), clickOpen("in1_mc", "puzzle47")};
 //   t.closeups = {pickupCloseup("zoom1", "main1", 1), clueCloseup("zoom21", "main3", "puzzle42"),
 //                 lookCloseup("zoom41", "main3"), animatedCloseup("zoom9", "main3", "zm9_mc")};
-//   RoomRow main1 = roomRow("main1", {"zm9_mc"});
-//   main1.hides = pickupHides("main1", t.closeups);
-//   main1.hides.push_back(hideRule("zoom9", {{itemKey(9), 2}}));
+//   t.rooms = {roomRow("main1", {"zm9_mc"}, t.closeups, {hideRule("zoom9", {{itemKey(9), 2}})})};
 //   t.drops = {dropRule("zoom7", 6, "zm7_mc")};
 //   addSetDropRules(t.drops, "zoom40", "zm40_mc", "puzzle37", {9, 18, 19, 20});
 //
 // A clip's own key is given as the item it reveals (9: key "puzzle9", the item
 // offered once the clip is open) or as a key name that reveals nothing
 // ("puzzle47"). The row checks of the container's tests (container/tests/
-// row_checks.h) hold every package's rows against its library; run them on a
-// new game by adding it to their table of packages.
+// row_checks.h) hold every package's rows against its library; a new game
+// joins them with one row in the table of packages, games/tests/packages.cpp.
 #pragma once
 
 #include <functional>
@@ -244,6 +242,10 @@ struct RoomRow {
 
 RoomRow roomRow(std::string label, std::vector<std::string> copies = {},
                 std::vector<std::string> ownClips = {});
+// A room that hides its pick-up close-ups among `closeups` (pickupHides), then
+// by its own `hides`.
+RoomRow roomRow(std::string label, std::vector<std::string> copies,
+                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides);
 
 struct InnerRow {
     std::string label;                            // "iner1"

@@ -31,9 +31,10 @@ constexpr int kSlots = 34;
 
 // The HUD's controls, held by reference once the HUD is made.
 struct Hud {
-    MovieClipPtr Larkmoorbtn, mcNewGameInfo, bar, btnMute, android, pausebut, WalkThroughMc,
-        commentMc, google_btn, facebook_btn, twitter_btn, _mcScrollbar, mcContent, mcContainer;
-    std::shared_ptr<lark::TextField> timeText, txtObject, mcNewGameInfotxt;
+    MovieClipPtr Larkmoorbtn, mcNewGameInfo, mcNewGameInfotxt, bar, btnMute, android, pausebut,
+        WalkThroughMc, commentMc, google_btn, facebook_btn, twitter_btn, _mcScrollbar, mcContent,
+        mcContainer;
+    std::shared_ptr<lark::TextField> timeText, txtObject;
     std::array<MovieClipPtr, kSlots + 1> slot;  // slot[1..34]: i1..i34
 };
 
@@ -189,7 +190,6 @@ class gamecontainer : public MovieClip {
     void closefun(const Event& e);
     void infrmfun(const Event& e);
     void infrmfun1(const Event& e);
-    static std::string clockText(int seconds);
     // Fills `hud` from mcGamePlayUI and registers its controls on the scene timeline.
     void bindHud();
 
@@ -263,6 +263,10 @@ class gamecontainer : public MovieClip {
     MovieClipPtr gameMc;
     MovieClipPtr mcGamePlayUI;
     std::shared_ptr<soundMc> soundmc;
+    // The sound panels of earlier game entries: their views stay on the scene
+    // timeline (open, where the player left them open), so their controllers
+    // live as long as the views do.
+    std::vector<std::shared_ptr<soundMc>> earlierSoundPanels;
     std::shared_ptr<lark::ScrollControl> mcScrollbar;
     std::unique_ptr<lark::AdPortalClient> portalAds;
     Hud hud;
@@ -339,6 +343,8 @@ class gamecontainer : public MovieClip {
 
   private:
     void writeSaved();
+    // The column's running scroll tween.
+    lark::TweenId columnScroll_ = 0;
     // The pause panel's layer in the scene timeline before a pause raised it.
     int pauseLayer_ = -1;
 

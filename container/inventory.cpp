@@ -218,17 +218,23 @@ void gamecontainer::mouseOut(const Event&) {
 }
 
 void gamecontainer::ScrollbarContentExampleView() {
+    // A new control's thumb starts at the top, and so does the column, whatever
+    // an earlier entry left it at.
+    context_.cancelTween(columnScroll_);
+    if (hud.mcContainer) hud.mcContainer->setY(0);
     mcScrollbar = std::make_shared<lark::ScrollControl>();
     if (gameMc) gameMc->addChild(mcScrollbar);
     mcScrollbar->bind(hud._mcScrollbar, lark::Slot<double>("update", weak_from_this(),
                                                            [this](double f) { update(f); }));
+    // The wheel over the column scrolls it through the control, as a drag does.
+    mcScrollbar->scrollWith(hud.mcContent);
 }
 
 void gamecontainer::update(double fraction) {
     if (!hud.mcContainer) return;
     double target = -std::floor((hud.mcContainer->height() - kScrollViewHeight) * fraction + 0.5);
-    context_.tweenTo(hud.mcContainer, lark::TweenProperty::Y, target, kScrollSeconds,
-                     lark::Easing::ExponentialOut);
+    columnScroll_ = context_.tweenTo(hud.mcContainer, lark::TweenProperty::Y, target,
+                                     kScrollSeconds, lark::Easing::ExponentialOut);
 }
 
 }  // namespace larkmoor

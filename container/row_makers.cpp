@@ -143,6 +143,14 @@ RoomRow roomRow(std::string label, std::vector<std::string> copies,
     return r;
 }
 
+RoomRow roomRow(std::string label, std::vector<std::string> copies,
+                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides) {
+    RoomRow r = roomRow(std::move(label), std::move(copies));
+    r.hides = pickupHides(r.label, closeups);
+    r.hides.insert(r.hides.end(), hides.begin(), hides.end());
+    return r;
+}
+
 DropRule dropRule(std::string label, int item, std::string target, int restFrame) {
     DropRule r;
     r.label = std::move(label);

@@ -40,6 +40,9 @@ inline constexpr const char* kDeveloperPage =
 inline constexpr const char* kStoreSearchPage =
     "https://apps.larkmoor-games.example/store/search?q=pub:Larkmoor+Games";
 inline constexpr const char* kBlogHome = "https://blog.larkmoor-games.example/";
+// The blog's post about Brambleton (the other games open the blog's home).
+inline constexpr const char* kBrambletonBlogPost =
+    "https://blog.larkmoor-games.example/2016/03/brambleton-escape.html";
 inline constexpr const char* kCategoryPage =
     "https://www.larkmoor-games.example/games.php?category=2";
 inline constexpr const char* kSocialPage = "https://social.larkmoor-games.example/larkmoorgames";

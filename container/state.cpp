@@ -66,7 +66,7 @@ void gamecontainer::setKey(std::string_view name, int value) {
 }
 
 bool gamecontainer::savedGame() const {
-    return sharedobj.read("saved").has_value();
+    return sharedobj.contains("saved");
 }
 
 void gamecontainer::writeSaved() {

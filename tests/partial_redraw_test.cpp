@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/tests/temp_dir.h"
 #include "player/package_host.h"
 #include "player/scenario_runner.h"
 #include "render/renderer.h"
@@ -47,10 +48,9 @@ void playComparing(const std::string& scenario) {
     std::filesystem::path file =
         std::filesystem::path(LARKMOOR_SOURCE_DIR) / "tests/scenarios" / (scenario + ".scenario");
     Script script = loadScript(file, ScenarioRunner::commands());
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("partial-" + scenario);
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // A fresh folder of its own: the same test may run in another build at once.
+    testing::TempDir data;
+    setenv("XDG_DATA_HOME", data.path().c_str(), 1);
 
     SideBySide pair;
     PackageHost host(script.package);
@@ -73,7 +73,6 @@ void playComparing(const std::string& scenario) {
         pair.compare(host.engine().stage(), "after " + at);
     }
     EXPECT_GT(pair.frames(), 100);
-    std::filesystem::remove_all(data);
 }
 
 TEST(PartialRedraw, EqualsAFullRedrawThroughoutTheFixtureWalkthrough) {

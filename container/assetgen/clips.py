@@ -11,10 +11,13 @@ from .items import item
 from .library import place
 
 CLIP = 460
+# Frames of a clip's animation: about a second at 24 frames a second, long
+# enough to see the door open, the ribbon cut or the dust swept.
+ANIM = 24
 
 
 class Clip:
-    def __init__(self, name, body, door, frames=6):
+    def __init__(self, name, body, door, frames=ANIM):
         self.name, self.body, self.door, self.frames = name, body, door, frames
         self.labels = {}
         self.content = []
@@ -52,7 +55,7 @@ def offers(lib, c, items):
 
 # ------------------------------------------------------------------ parts
 def dial_symbol(lib, frames):
-    """A dial showing 1 to frames - 1 on frames 2 on; frame 1 is blank."""
+    """A dial of `frames` frames: frame n shows n (n < frames), the last is blank."""
     name = lib.own(f"Dial{frames}")
     if name not in lib.symbols:
         content = [rrect(0, 0, 70, 90, 10, "#1c2028", stroke(GOLD, 3), frames=[1, frames])]
@@ -95,7 +98,7 @@ def dial_lock(lib, name, body, door, answers, revealed):
     c = Clip(name, body, door)
     c.labels = {"a1": 2}
     cabinet(c, 1, 2)
-    frames = max(max(answers) + 1, 6)
+    frames = max(answers) + 1
     k = len(answers)
     w = min(70 if k >= 5 else 80, 380 / k)
     gap = (CLIP - 60 - k * w) / max(k - 1, 1)
@@ -139,13 +142,14 @@ def set_drop(lib, name, body, door, parts, revealed, socket_art):
     finish(lib, c)
 
 
-def single_drop(lib, name, body, door, mark, tool_art, revealed, frames=6):
+def single_drop(lib, name, body, door, mark, tool_art, revealed, frames=ANIM):
     """mark: what the tool is used on, drawn on frame 1; tool_art: the tool at work."""
     c = Clip(name, body, door, frames)
     cabinet(c, 1, 2)
     c.content += with_frames(mark, 1)
+    # The tool sweeps across the front over the frames between.
     for f in range(2, frames):
-        c.content += with_frames(translate(tool_art, 150 + f * 8, 150, 1.4), f)
+        c.content += with_frames(translate(tool_art, 166 + 80 * (f - 2) / max(frames - 3, 1), 150, 1.4), f)
     if revealed:
         offers(lib, c, [revealed])
     finish(lib, c)
@@ -161,7 +165,7 @@ def click_open(lib, name, body, door, revealed):
     finish(lib, c)
 
 
-def exit_door(lib, name, frames=10):
+def exit_door(lib, name, frames=ANIM):
     """The final door: it swings open on a bright way out."""
     c = Clip(name, "#3a2c1c", "#4f3420", frames)
     c.content.append(rrect(0, 0, CLIP, CLIP, 18, "#2a2018", stroke(INK, 4), frames=[1, frames]))
@@ -194,7 +198,7 @@ def code_boxes(values, x, y, w=70, colour="#1c2028"):
 
 
 # ------------------------------------------------------------------ inner views
-def open_book(lib, name, inside, cover="#7a2f2f", label="#e9c46a", frames=6):
+def open_book(lib, name, inside, cover="#7a2f2f", label="#e9c46a", frames=ANIM):
     """An inner view's click-open clip (label "a1" on frame 2): a closed book on
     frame 1 that opens over frames 2 to frames - 1 into a spread of two pages of
     620 x 420 on the last frame, where inside is drawn."""

@@ -208,7 +208,9 @@ def screens(lib, title, title_art, closeup_span, puzzle_span, inner_span, game_s
         place("fgameBtnContinue", "btnContinue", 660, 620, frames=fr["start"]),
         place("fgameBtnMoreGames", "mcMoreGames", 500, 700, frames=fr["start"]),
         place("fgameLangPanel", "mcLang", 250, 140, frames=fr["start"]),
-        place("fgameBtnContinue", "Titlecontinue", 530, 512, frames=fr["start"]),
+        # The language panel's own Continue stands on the panel, in its colours,
+        # apart from the resume Continue beside Play.
+        place("fgameLangContinue", "Titlecontinue", 530, 506, frames=fr["start"]),
         place("fgameTxtInst1", "inst1", 190, 200, frames=fr["inst"]),
         place("fgameTxtInst2", "inst2", 190, 320, frames=fr["inst"]),
         place("fgameBtnStart", "backbtn", 530, 520, frames=fr["inst"]),

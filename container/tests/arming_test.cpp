@@ -147,9 +147,12 @@ TEST_P(TwoOffers, AreTakenInEitherOrderEachOnce) {
     for (const auto& clip : secondFirst ? std::vector{second, first} : std::vector{first, second}) {
         h.click(clip);
         settle();
-        h.click(clip);  // hidden and disarmed: nothing more
-        settle();
         EXPECT_FALSE(clip->visible());
+        EXPECT_FALSE(clip->hasEventListener(lark::EventType::Click));
+        clip->setVisible(true);  // shown again, a taken item gives nothing more
+        h.click(clip);
+        settle();
+        clip->setVisible(false);
     }
     EXPECT_EQ(heldItems(), secondFirst ? (std::vector<int>{25, 24}) : (std::vector<int>{24, 25}));
     EXPECT_EQ(g().key("puzzle24"), 2);
@@ -198,6 +201,7 @@ TEST_F(PatternTest, APickUpWithEverySlotFullIsIgnored) {
     settle();
     EXPECT_EQ(g().key("puzzle1"), 1);
     EXPECT_FALSE(item->visible());
+    EXPECT_FALSE(item->hasEventListener(lark::EventType::Click));
 }
 
 }  // namespace

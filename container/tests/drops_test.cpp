@@ -24,25 +24,9 @@ class Drops : public PlayTest {
     }
     GameTables tables() {
         GameTables t = playTables();
-        auto rule = [&t](int item, const char* target, int restFrame = 1) -> DropRule& {
-            DropRule& r = t.drops.emplace_back();
-            r.label = "main1";
-            r.item = item;
-            r.target = target;
-            r.restFrame = restFrame;
-            return r;
-        };
-        rule(7, "door");
-        rule(8, "door5", 5);
-        std::vector<std::string> setKeys;
-        for (int item : kSetItems)
-            setKeys.push_back("i" + std::to_string(item) + "_hit");
-        for (int j = 1; j <= 4; ++j) {
-            DropRule& part = rule(kSetItems[j - 1], "chest");
-            part.part = j;
-            part.completionKey = "puzzle40";
-            part.setKeys = setKeys;
-        }
+        t.drops = {dropRule("main1", 7, "door"), dropRule("main1", 8, "door5", 5)};
+        addSetDropRules(t.drops, "main1", "chest", "puzzle40",
+                        std::vector<int>(std::begin(kSetItems), std::end(kSetItems)));
         return t;
     }
     void enterWith(std::initializer_list<int> items) {

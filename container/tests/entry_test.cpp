@@ -119,12 +119,29 @@ TEST_F(Entry, EveryControlIsArmedOnItsEvent) {
     EXPECT_EQ(h.pages->opened(), std::vector<std::string>{settings::kCategoryPage});
 }
 
-TEST_F(Entry, ClockTextTable) {
+TEST_F(Entry, ItsTextsFollowTheLanguageWhereTheyAreShown) {
+    h.start(playTables());
+    g().languge = "french";
+    g().goLabel("game");
+    EXPECT_EQ(scene("helpbtn")->currentFrame(), 2);
+    EXPECT_EQ(scene("Fbmc")->child<lark::MovieClip>("txt")->currentFrame(), 2);
+    h.click(scene("infrm_btn"));
+    EXPECT_EQ(scene("infrm_btn")->child<lark::MovieClip>("inform1")->currentFrame(), 2);
+    h.click(g().hud.btnMute);
+    for (const char* text : {"musicMc", "effectMc", "_soundmc1"})
+        EXPECT_EQ(g().soundmc->thisAccess->child<lark::MovieClip>(text)->currentFrame(), 2) << text;
+}
+
+TEST_F(Entry, TheHudShowsTheClockInMinutesAndSeconds) {
+    enter();
     const std::pair<int, const char*> cases[] = {{0, "00:00"},    {5, "00:05"},    {59, "00:59"},
                                                  {60, "01:00"},   {754, "12:34"},  {3599, "59:59"},
                                                  {3600, "60:00"}, {6000, "100:00"}};
-    for (auto [seconds, text] : cases)
-        EXPECT_EQ(gamecontainer::clockText(seconds), text) << seconds;
+    for (auto [seconds, text] : cases) {
+        g().timeCount = seconds - 1;
+        h.engine->advance(1000);
+        EXPECT_EQ(clock(), text) << seconds;
+    }
 }
 
 TEST_F(Entry, PauseStopsTheClockAndTheSoundsAndCoversTheScene) {
@@ -233,11 +250,7 @@ TEST_F(Entry, TheTeardownSilencesWhatTheEntryArmedAndTheNextEntryArmsItAgain) {
 
 TEST_F(Entry, AfterTheEndingASecondEntryRunsOneClock) {
     enter();
-    g().removel();
-    g().resets();
-    g().sharedobj.clear();
-    g().goLabel("main2");
-    g().goLabel("game");
+    playAgain();
     h.engine->advance(1000);
     EXPECT_EQ(g().timeCount, 1);
 }

@@ -237,6 +237,43 @@ TEST_F(Inventory, ScrollingTweensTheColumnAndANewPositionTakesOverFromWhereItSta
     EXPECT_DOUBLE_EQ(column->y(), 0);
 }
 
+TEST_F(Inventory, AfterPlayAgainTheColumnStartsAtTheTopWithTheThumb) {
+    enter();
+    auto column = g().hud.mcContainer;
+    column->setScaleY(900 / column->height());
+    for (bool settled : {true, false}) {
+        g().update(1);
+        h.engine->advance(settled ? 600 : 100);  // scrolled, or still scrolling
+        ASSERT_LT(column->y(), -50);
+        playAgain();
+        h.engine->advance(600);
+        EXPECT_EQ(g().mcScrollbar->position(), 0);
+        EXPECT_DOUBLE_EQ(column->y(), 0) << (settled ? "settled" : "still scrolling");
+    }
+}
+
+TEST_F(Inventory, TheWheelOverTheColumnOrItsScrollbarScrollsThroughTheControl) {
+    enter();
+    fill({5});
+    h.engine->advance(1000);
+    ASSERT_TRUE(slot(1)->visible());
+    auto column = g().hud.mcContainer;
+    column->setScaleY(900 / column->height());
+    for (const auto& over : {lark::DisplayObjectPtr(slot(1)),
+                             g().hud._mcScrollbar->child<lark::DisplayObject>("track")}) {
+        g().mcScrollbar->setPosition(0);
+        g().update(0);
+        h.engine->advance(600);
+        h.engine->pointer().move(h.centre(over));
+        h.engine->pointer().wheel(5);
+        EXPECT_DOUBLE_EQ(g().mcScrollbar->position(), 0.5) << over->name();
+        h.engine->advance(100);
+        EXPECT_LT(column->y(), 0) << "the column tweens, as after a drag";
+        h.engine->advance(500);
+        EXPECT_DOUBLE_EQ(column->y(), -50) << over->name();
+    }
+}
+
 TEST_F(Inventory, TheScrollbarDrivesTheColumn) {
     enter();
     auto travel = g().mcScrollbar->thumbTravel();

@@ -104,8 +104,8 @@ Drawn drawnOf(const DisplayObjectPtr& root) {
 
 // --- The checks on one scene --------------------------------------------------------
 
-void checkTexts(const Where& w, Harness& h, std::vector<std::string>& faults) {
-    for (const Text& t : drawnOf(h.game).texts) {
+void textFaultsIn(const DisplayObjectPtr& root, const Where& w, std::vector<std::string>& faults) {
+    for (const Text& t : drawnOf(root).texts) {
         const lark::TextFit fit = lark::fitText(t.text, t.style, t.box);
         if (fit.fits(t.box)) continue;
         std::ostringstream s;
@@ -115,6 +115,10 @@ void checkTexts(const Where& w, Harness& h, std::vector<std::string>& faults) {
           << " lines shown)";
         faults.push_back(w.at(pathOf(*t.owner)) + " " + s.str());
     }
+}
+
+void checkTexts(const Where& w, Harness& h, std::vector<std::string>& faults) {
+    textFaultsIn(h.game, w, faults);
 }
 
 void checkItems(const Where& w, Harness& h, std::vector<std::string>& faults) {
@@ -225,9 +229,10 @@ bool related(const DisplayObject* a, const DisplayObject* b) {
 // Buttons and panels: what a player presses (hand cursor) or reads as a panel.
 // Buttons inside a board are the board's own; only the scene's and the panels'
 // buttons are held apart from each other.
-void checkControls(const Where& w, Harness& h, std::vector<std::string>& faults) {
-    const auto frame = viewFrame(h);
-    const Drawn drawn = drawnOf(h.game->gameMc);
+// Below `root`, held apart from each other are its own children and the panels'.
+void controlFaultsIn(const DisplayObjectPtr& root, const std::optional<Frame>& frame,
+                     const Where& w, std::vector<std::string>& faults) {
+    const Drawn drawn = drawnOf(root);
     struct Control {
         DisplayObjectPtr object;
         int order;
@@ -241,7 +246,7 @@ void checkControls(const Where& w, Harness& h, std::vector<std::string>& faults)
         const Panel* panel = panelOf(*o);
         if (!panel && !o->handCursor()) continue;
         const DisplayObject* parent = o->parent();
-        const bool top = parent == h.game->gameMc.get() || (parent && panelOf(*parent));
+        const bool top = parent == root.get() || (parent && panelOf(*parent));
         controls.push_back({o, order, stageBounds(*o), drawnRects(o), panel && panel->modal, top});
     }
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -276,6 +281,10 @@ void checkControls(const Where& w, Harness& h, std::vector<std::string>& faults)
             }
         }
     }
+}
+
+void checkControls(const Where& w, Harness& h, std::vector<std::string>& faults) {
+    controlFaultsIn(h.game->gameMc, viewFrame(h), w, faults);
 }
 
 using SceneCheck = void (*)(const Where&, Harness&, std::vector<std::string>&);
@@ -349,6 +358,15 @@ std::vector<std::string> lookFaults(const PackageUnderTest& package, LookCheck c
             }
         }
     }
+    return faults;
+}
+
+std::vector<std::string> screenFaults(const lark::DisplayObjectPtr& root, const std::string& where,
+                                      LookCheck check) {
+    std::vector<std::string> faults;
+    const Where w{where, "", "english", ""};
+    if (check == LookCheck::Texts) textFaultsIn(root, w, faults);
+    if (check == LookCheck::Controls) controlFaultsIn(root, std::nullopt, w, faults);
     return faults;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "container/tests/row_checks.h"
+#include "core/display_object.h"
 
 namespace larkmoor::testing {
 
@@ -16,5 +17,11 @@ enum class LookCheck { Texts, Items, Controls };
 
 // Every fault of one kind, over every label of the package in all 20 languages.
 std::vector<std::string> lookFaults(const PackageUnderTest& package, LookCheck check);
+
+// The text and control faults of a screen as it stands (items belong to a
+// package's scenes), below `root`, whose own children and whose panels'
+// buttons are held apart; each fault starts with `where`.
+std::vector<std::string> screenFaults(const lark::DisplayObjectPtr& root, const std::string& where,
+                                      LookCheck check);
 
 }  // namespace larkmoor::testing

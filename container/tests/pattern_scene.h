@@ -87,13 +87,6 @@ inline void buildPatternScene(SceneBuilder& s) {
 
 inline GameTables patternTables() {
     GameTables t = minimalTables();
-    RoomRow room;
-    room.label = "main1";
-    room.copies = {"zm9_mc", "zm12_mc", "zm22_mc", "zm25_mc", "zm18_mc"};
-    room.ownClips = {"m1door"};
-    room.hides = {{{"zoom1", "obj1"}, {{"puzzle1", 1}}}};
-    t.rooms = {room, RoomRow{"main2", {}, {}, {}}};
-
     t.closeups = {pickupCloseup("zoom1", "main1", 1), clueCloseup("zoom21", "main1", "puzzle42")};
     for (auto [label, clip] : {std::pair{"zoom9", "zm9_mc"},
                                {"zoom18", "zm18_mc"},
@@ -104,6 +97,10 @@ inline GameTables patternTables() {
                                {"zoom34", "zm34_mc"},
                                {"zoom35", "zm35_mc"}})
         t.closeups.push_back(animatedCloseup(label, "main1", clip));
+    RoomRow room =
+        roomRow("main1", {"zm9_mc", "zm12_mc", "zm22_mc", "zm25_mc", "zm18_mc"}, {"m1door"});
+    room.hides = pickupHides("main1", t.closeups);
+    t.rooms = {room, roomRow("main2")};
 
     ClipRow zm35 = singleDrop("zm35_mc", 32);
     zm35.chain = ClipRow::Chain{"zoom35", "zoom34"};

@@ -251,6 +251,49 @@ TEST_F(PatternTest, AGameResumedInTheChainedEndingPlaysItToTheEnd) {
     EXPECT_EQ(g().gameMc->currentLabel(), "cong");
 }
 
+// The last step as a dial lock: opening it in its close-up plays it to its
+// end, which retires the item that gave its clue and ends the game; a resume
+// with the lock already open ends it again through the room's copy.
+class DialLockEnding : public PatternTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DialLockEnding, OpensTheEndingInItsCloseUpAndThroughItsRoomCopy) {
+    const bool resumed = GetParam();
+    GameTables t = patternTables();
+    for (auto& c : t.clips)
+        if (c.clip == "zm18_mc")
+            c = dialLock("zm18_mc", "puzzle31", {3, 5}, "puzzle52").retiring({30}).endingTheGame();
+    start(std::move(t));
+    g().placed[1] = true;  // item 30, the scroll that gave the combination
+    g().hud.slot[1]->gotoAndStop(30);
+    if (resumed) {
+        g().setKey("puzzle31", 1);
+        go("main1");
+        EXPECT_EQ(scene("zm18_mc")->currentFrame(), 5);
+    } else {
+        g().setKey("puzzle52", 1);
+        go("zoom18");
+        for (auto [dial, frame] : {std::pair{"q1", 3}, std::pair{"q2", 5}})
+            while (in("zm18_mc", dial)->currentFrame() != frame)
+                h.click(in("zm18_mc", dial));
+        h.click(scene("lock1"));
+        EXPECT_EQ(stored("puzzle31"), 1);
+        EXPECT_TRUE(scene("zm18_mc")->isPlaying());
+        for (int i = 0; i < 50 && scene("zm18_mc")->currentFrame() != 5; ++i)
+            settle(5);  // the clip plays to its end
+    }
+    EXPECT_FALSE(g().placed[1]);
+    EXPECT_TRUE(inputLocked());
+    const std::string here = g().gameMc->currentLabel();
+    settle(900);
+    EXPECT_EQ(g().gameMc->currentLabel(), here);
+    settle(200);
+    EXPECT_EQ(g().gameMc->currentLabel(), "cong");
+    EXPECT_FALSE(inputLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DialLockEnding, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "RoomCopy" : "CloseUp"; });
+
 TEST_F(PatternTest, ASetThatEndsTheGameEndsItAgainOnResume) {
     GameTables t = patternTables();
     for (auto& c : t.clips) {

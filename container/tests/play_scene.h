@@ -30,6 +30,8 @@ inline void addText(lark::SymbolLibrary& library, const std::string& className) 
 inline void buildPanels(SceneBuilder& s, lark::SymbolLibrary& library) {
     addText(library, "TextBox");
     s.clip("Btn");
+    // A text clip with a frame per language (two of them here).
+    s.clip("Words", 2)->labels = {{"english", 1}, {"french", 2}};
     s.clip("Btn2", 2);
     s.clip("Slot", kItemFrames);
     s.clip("Column", 1, 1, 1);
@@ -43,7 +45,8 @@ inline void buildPanels(SceneBuilder& s, lark::SymbolLibrary& library) {
     s.addChild("ScrollSkin", "track", "Track");
     s.addChild("ScrollSkin", "thumb", "Thumb");
     s.clip("NewsBar");
-    s.addChild("NewsBar", "mcNewGameInfotxt", "TextBox", 0, 50);
+    s.clip("NewsText", 20);
+    s.addChild("NewsBar", "mcNewGameInfotxt", "NewsText", 0, 50);
     s.addChild("NewsBar", "bar", "Btn", 0, 80);
 
     s.clip("fGamePlayUI", 1, 1, 1);
@@ -69,9 +72,9 @@ inline void buildPanels(SceneBuilder& s, lark::SymbolLibrary& library) {
     s.addChild("fgamesoundUI", "bgsoundBtn", "Btn2", 20, 100);
     s.addChild("fgamesoundUI", "effectsoundBtn", "Btn2", 80, 100);
     s.addChild("fgamesoundUI", "_closeBtn", "Btn", 140, 100);
-    s.addChild("fgamesoundUI", "musicMc", "Btn", 200, 100);
-    s.addChild("fgamesoundUI", "effectMc", "Btn", 200, 150);
-    s.addChild("fgamesoundUI", "_soundmc1", "Btn", 250, 150);
+    s.addChild("fgamesoundUI", "musicMc", "Words", 200, 100);
+    s.addChild("fgamesoundUI", "effectMc", "Words", 200, 150);
+    s.addChild("fgamesoundUI", "_soundmc1", "Words", 250, 150);
 }
 
 // "game" and then `scenes`, with the game entry's authored children on all of them.
@@ -79,14 +82,14 @@ inline void buildPlayScene(SceneBuilder& s, lark::SymbolLibrary& library,
                            const std::vector<std::string>& scenes) {
     buildPanels(s, library);
     s.clip("LikePanel", 1, 1, 1);
-    s.addChild("LikePanel", "txt", "Btn", 0, 0);
+    s.addChild("LikePanel", "txt", "Words", 0, 0);
     s.addChild("LikePanel", "Fb_like", "Btn", 50, 0);
     s.addChild("LikePanel", "Cbtn", "Btn", 100, 0);
     s.clip("PausePanel", 2, 1, 1);
     s.addChild("PausePanel", "resume1", "Btn2", 0, 0);
     s.addChild("PausePanel", "MC", "Btn", 50, 0);
     s.clip("InfoButton", 2);
-    s.addChild("InfoButton", "inform1", "Btn", 0, 0);
+    s.addChild("InfoButton", "inform1", "Words", 0, 0);
     s.clip("Holder", 1, 1, 1);
 
     s.label("game");
@@ -97,7 +100,7 @@ inline void buildPlayScene(SceneBuilder& s, lark::SymbolLibrary& library,
     s.placeFrom("Fbmc", "LikePanel", "game", 100, 700);
     s.placeFrom("pauseMc", "PausePanel", "game", 500, 700);
     s.placeFrom("Larkmoor", "Btn", "game", 700, 700);
-    s.placeFrom("helpbtn", "Btn", "game", 750, 700);
+    s.placeFrom("helpbtn", "Words", "game", 750, 700);
     s.placeFrom("infrm_btn", "InfoButton", "game", 800, 700);
 }
 
@@ -125,6 +128,14 @@ class PlayTest : public ::testing::Test {
     // Starts the container and enters play, through the label binding.
     void enter(GameTables tables = playTables()) {
         h.start(std::move(tables));
+        g().goLabel("game");
+    }
+    // The ending's teardown, then play again as a new game from a room.
+    void playAgain() {
+        g().removel();
+        g().resets();
+        g().sharedobj.clear();
+        g().goLabel("main2");
         g().goLabel("game");
     }
     gamecontainer& g() { return *h.game; }

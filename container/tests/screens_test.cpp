@@ -2,6 +2,7 @@
 // Continue with and without a saved game, the confirmation overlay, and the
 // text clips that follow the language.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "container/tests/screens_scene.h"
 
@@ -160,21 +161,42 @@ TEST_F(Screens, PlayOverASaveAsksFirstAndNewGameErasesTheSave) {
 TEST_F(Screens, ContinueFromTheTitleOrTheOverlayEntersTheGame) {
     saveAGame();
     game().goLabel("start");
-    h.press(clip("btnContinue"));
+    auto title = clip("btnContinue");
+    h.press(title);
     h.release();
     EXPECT_EQ(label(), "game");
     EXPECT_EQ(gameArrivals, 1);
     EXPECT_EQ(game().key("puzzle6"), 2);
+    // The title's Continue answers once per visit.
+    EXPECT_FALSE(title->hasEventListener(lark::EventType::Press));
 
     game().goLabel("start");
+    title = clip("btnContinue");
     h.press(clip("btnPlay"));
     h.release();
     h.press(overlayChild("btnContinue"));
     h.release();
+    EXPECT_FALSE(title->hasEventListener(lark::EventType::Press)) << "the overlay's disarms it too";
     EXPECT_EQ(label(), "game");
     EXPECT_EQ(gameArrivals, 2);
     EXPECT_FALSE(game().mc_Indication->visible());
     EXPECT_TRUE(game().sharedobj.read("saved"));  // Continue keeps the save
+}
+
+// A saved marker whose stored value cannot be read is still a saved game: the
+// title offers Continue, and the rest of the save is restored.
+TEST_F(Screens, AnUnreadableSavedMarkerStillOffersContinue) {
+    saveAGame();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(game().sharedobj.file().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE entries SET value = '[tr' WHERE key = 'saved'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    game().goLabel("start");
+    EXPECT_TRUE(clip("btnContinue")->visible());
+    EXPECT_EQ(game().key("puzzle6"), 2);
+    EXPECT_EQ(game().currentlabel, "zoom7");
 }
 
 TEST_F(Screens, EachTitleVisitAddsAFreshOverlayAndLeavesTheOldOneHidden) {

@@ -158,6 +158,19 @@ TEST_F(Sound, ANewGameStartsWithEverythingOnAtFullVolume) {
     EXPECT_EQ(h.sound->playing(), std::vector<std::string>{"soundBg"});
 }
 
+TEST_F(Sound, APanelLeftOpenStillClosesAfterPlayAgain) {
+    enter();
+    open();
+    auto earlier = panel().thisAccess;
+    auto earlierClose = panel()._closeBtn;
+    playAgain();
+    ASSERT_NE(panel().thisAccess, earlier);
+    ASSERT_TRUE(earlier->visible());
+    h.click(earlierClose);
+    EXPECT_FALSE(earlier->visible());
+    EXPECT_FALSE(panel().thisAccess->visible());
+}
+
 TEST_F(Sound, ARemovedPanelDropsItsHandlers) {
     enter();
     auto view = panel().thisAccess;

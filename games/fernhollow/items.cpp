@@ -1,28 +1,20 @@
 // Fernhollow's settings, item names, inner-view items and retired items.
-#include <string>
-
 #include "container/settings.h"
 #include "games/fernhollow/fernhollow.h"
 
 namespace fernhollow {
-
-namespace {
-// The game's place in the portal's catalogue.
-constexpr const char* kCatalogue = "id=4219&game=fernhollow-escape";
-}  // namespace
 
 void addItems(larkmoor::GameTables& t) {
     t.package = "G2";
     t.labels = larkmoor::gameLabels(false);
     t.keys = larkmoor::laterGameKeys();
     auto& s = t.settings;
-    const std::string portal = larkmoor::settings::kPortal;
     s.Game_Name = "Fernhollow";
-    s.Game_url = portal + "play.php?games&" + kCatalogue;
-    s.WalkThrough_url = portal + "walkthrough.php?" + kCatalogue;
+    s.Game_url = larkmoor::settings::playPage(larkmoor::settings::kFernhollow);
+    s.WalkThrough_url = larkmoor::settings::walkthroughPage(larkmoor::settings::kFernhollow);
     s.introPage = s.Game_url;
-    s.storeAppsPage = "https://apps.larkmoor-games.example/store/apps/dev?id=Larkmoor+Games";
-    s.blogPage = "https://blog.larkmoor-games.example/";
+    s.storeAppsPage = larkmoor::settings::kDeveloperPage;
+    s.blogPage = larkmoor::settings::kBlogHome;
     s.portalGameId = "8d41b0c6e27f4a9385c1d0e6f7a2b934";
 
     const char* star = "Star";

@@ -100,8 +100,7 @@ void addPieceFitPuzzle(larkmoor::GameTables& t) {
     row.returnOnlyWhileCurrent = true;
     row.stopClipWhenSolved = true;
     // Tallowick's play page.
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=4187&game=tallowick-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kTallowick);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt61(game); };
     row.reset = [puzzle](larkmoor::gamecontainer& game) { puzzle->resetfun61(game); };
     t.puzzles.push_back(std::move(row));

@@ -29,11 +29,13 @@ double recorded(const lark::DisplayObject& o, const char* key) {
 }
 }  // namespace
 
-const std::array<std::vector<int>, TreePuzzle::kCells + 1> TreePuzzle::z62adjarr1{{
-    {},       {2},      {1, 3, 13}, {2, 4},   {3, 5},   {4, 6},   {5, 7},
-    {6, 8},   {7, 9},   {8, 10},    {9, 11},  {10},     {17, 19}, {2, 16},
-    {15, 18}, {14, 16}, {13, 15},   {12, 18}, {17, 14}, {12, 20}, {19},
-}};
+std::vector<int> TreePuzzle::neighbours(int n) {
+    std::vector<int> out;
+    if (n < 1 || n > kCells) return out;
+    for (int m : z62adjarr1[n])
+        if (m) out.push_back(m);
+    return out;
+}
 
 TreePuzzle::Link TreePuzzle::link(int a, int b) {
     if (a > b) std::swap(a, b);
@@ -136,7 +138,7 @@ void TreePuzzle::m_fun(const lark::Event& e) {
     if (!z62mc11) {
         z62mc11 = clicked;
         z62strs = std::to_string(number);
-        z62nearr1 = number >= 1 && number <= kCells ? z62adjarr1[number] : std::vector<int>{};
+        z62nearr1 = neighbours(number);
         z62temparr1 = {clicked};
         clicked->setFilters({glow});
         return;
@@ -248,8 +250,7 @@ void addTreePuzzle(larkmoor::GameTables& t) {
     row.solveDelayMs = 500;
     row.returnOnlyWhileCurrent = false;
     // Promoted game 1, the page of Tallowick's "zoom61" skip.
-    row.promotionPage =
-        std::string(larkmoor::settings::kPortal) + "play.php?games&id=3921&game=hollowgate-escape";
+    row.promotionPage = larkmoor::settings::playPage(larkmoor::settings::kPromotedGame1);
     row.setup = [puzzle](larkmoor::gamecontainer& game) { puzzle->strt62(game); };
     t.puzzles.push_back(std::move(row));
 }

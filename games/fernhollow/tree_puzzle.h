@@ -28,7 +28,14 @@ class TreePuzzle {
                                                           6, 7, 5, 8, 1, 2, 3, 3, 4, 5};
     static constexpr std::array<int, kCells + 1> z62finalarr{0, 1, 2, 3, 3, 4, 5, 2, 6, 7, 5,
                                                              8, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-    static const std::array<std::vector<int>, kCells + 1> z62adjarr1;
+    // The neighbours of each cell, 0 where a cell has fewer than three.
+    static constexpr std::array<std::array<int, 3>, kCells + 1> z62adjarr1{{
+        {},       {2},      {1, 3, 13}, {2, 4},   {3, 5},   {4, 6},   {5, 7},
+        {6, 8},   {7, 9},   {8, 10},    {9, 11},  {10},     {17, 19}, {2, 16},
+        {15, 18}, {14, 16}, {13, 15},   {12, 18}, {17, 14}, {12, 20}, {19},
+    }};
+    // The neighbours of cell n (none outside 1..20).
+    static std::vector<int> neighbours(int n);
 
     // How a swap along one link animates.
     enum class LinkKind { None, Chain, Loop, Direct };

@@ -117,8 +117,9 @@ int KnightPuzzle::hitcheck(int number, lark::MovieClipPtr carrier, int probe) {
     for (int n = 1; n <= kCells; ++n) {
         const auto& c = cells_[n];
         if (!c || n == number || c->currentFrame() != kEmpty) continue;
-        // A cell's own square, not its probes, which reach over its neighbours.
-        if (reach.overlaps(stageBox(*c, c->contentBounds()))) {
+        // The cell's whole box, its probes included: each probe lies just inside
+        // the edge of its neighbour's square, where no other cell's box reaches.
+        if (reach.overlaps(stageBox(*c, c->getBounds(c.get())))) {
             puzz61z1mc = c;
             return n;
         }

@@ -133,29 +133,22 @@ std::vector<CloseupRow> closeups() {
 }
 
 std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
-    auto room = [&closeups](const char* label, std::vector<std::string> copies,
-                            std::vector<larkmoor::HideRule> hides) {
-        RoomRow r = roomRow(label, std::move(copies));
-        r.hides = larkmoor::pickupHides(label, closeups);
-        r.hides.insert(r.hides.end(), hides.begin(), hides.end());
-        return r;
-    };
     return {
-        room("main1", {"zm31_mc", "zm7_mc", "zm18_mc", "zm6_mc", "zm22_mc", "zm30_mc"},
-             {hideRule("zoom6", {{itemKey(6), 2}}), hideRule("zoom7", {{itemKey(7), 1}}),
-              hideRule("zoom18", {{itemKey(18), 2}}), hideRule("zoom22", {{itemKey(21), 2}}),
-              hideRule("zoom30", {{itemKey(28), 2}, {itemKey(29), 1}}),
-              hideRule("zoom31", {{itemKey(30), 2}})}),
-        room("main2", {"zm40_mc", "zm33_mc", "zm26_mc", "zm35_mc", "zm25_mc"},
-             {hideRule("zoom25", {{itemKey(24), 2}}), hideRule("zoom26", {{itemKey(25), 2}}),
-              hideRule("zoom33", {{itemKey(32), 2}}), hideRule("zoom40", {{itemKey(37), 2}})}),
-        room("main3", {"zm12_mc", "zm9_mc", "zm24_mc", "zm14_mc"},
-             {hideRule("zoom9", {{itemKey(9), 2}}), hideRule("zoom12", {{itemKey(12), 2}}),
-              hideRule("zoom14", {{itemKey(14), 1}}), hideRule("zoom21", {{itemKey(21), 1}}),
-              hideRule("zoom24", {{itemKey(22), 2}, {itemKey(23), 1}})}),
-        room("main4", {"zm16_mc"},
-             {hideRule("zoom16", {{itemKey(16), 1}}), hideRule("zoom23", {{itemKey(22), 1}}),
-              hideRule("zoom29", {{itemKey(28), 1}})}),
+        roomRow("main1", {"zm31_mc", "zm7_mc", "zm18_mc", "zm6_mc", "zm22_mc", "zm30_mc"}, closeups,
+                {hideRule("zoom6", {{itemKey(6), 2}}), hideRule("zoom7", {{itemKey(7), 1}}),
+                 hideRule("zoom18", {{itemKey(18), 2}}), hideRule("zoom22", {{itemKey(21), 2}}),
+                 hideRule("zoom30", {{itemKey(28), 2}, {itemKey(29), 1}}),
+                 hideRule("zoom31", {{itemKey(30), 2}})}),
+        roomRow("main2", {"zm40_mc", "zm33_mc", "zm26_mc", "zm35_mc", "zm25_mc"}, closeups,
+                {hideRule("zoom25", {{itemKey(24), 2}}), hideRule("zoom26", {{itemKey(25), 2}}),
+                 hideRule("zoom33", {{itemKey(32), 2}}), hideRule("zoom40", {{itemKey(37), 2}})}),
+        roomRow("main3", {"zm12_mc", "zm9_mc", "zm24_mc", "zm14_mc"}, closeups,
+                {hideRule("zoom9", {{itemKey(9), 2}}), hideRule("zoom12", {{itemKey(12), 2}}),
+                 hideRule("zoom14", {{itemKey(14), 1}}), hideRule("zoom21", {{itemKey(21), 1}}),
+                 hideRule("zoom24", {{itemKey(22), 2}, {itemKey(23), 1}})}),
+        roomRow("main4", {"zm16_mc"}, closeups,
+                {hideRule("zoom16", {{itemKey(16), 1}}), hideRule("zoom23", {{itemKey(22), 1}}),
+                 hideRule("zoom29", {{itemKey(28), 1}})}),
         roomRow("main5"),
     };
 }

@@ -1,6 +1,8 @@
 #include "games/tests/packages.h"
 
 #include "container/fixture/fixture_tables.h"
+#include "games/brambleton/brambleton.h"
+#include "games/fernhollow/fernhollow.h"
 #include "games/tallowick/tallowick.h"
 
 namespace larkmoor::testing {
@@ -11,6 +13,8 @@ const std::vector<PackageUnderTest>& packagesUnderTest() {
     static const std::vector<PackageUnderTest> packages{
         {"GFIX", fixture::fixtureTables, {shared, root / "container/fixture/assets"}},
         {"G1", tallowick::tables, {shared, root / "games/tallowick/assets"}},
+        {"G2", fernhollow::tables, {shared, root / "games/fernhollow/assets"}},
+        {"G3", brambleton::tables, {shared, root / "games/brambleton/assets"}},
     };
     return packages;
 }

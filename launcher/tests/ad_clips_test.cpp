@@ -21,6 +21,13 @@ void framesOn(LauncherRig& rig, int n) {
     rig.engine().advance(n * kFrameMs);
 }
 
+// Runs the clock until `clip` shows `frame` (a scripted frame's script has run then).
+void untilFrame(LauncherRig& rig, const lark::MovieClip& clip, int frame) {
+    for (int i = 0; i < 4000 && clip.currentFrame() != frame; ++i)
+        rig.engine().advance(kFrameMs / 4);
+    ASSERT_EQ(clip.currentFrame(), frame);
+}
+
 struct NetworkCase {
     const char* what;
     Ads ads;
@@ -69,6 +76,40 @@ TEST(GameLoadingAdClip, PreloadsAtFrame2ShowsAReadyOneAt131AndPausesAt142) {
         rig.click("back_btn");
         EXPECT_EQ(rig.pauseFrame(), 1);
         EXPECT_EQ(network.callCount(lark::AdCall::LoadInterstitial), loads + 2);
+    }
+}
+
+// The ad-wait clip, started by the 360th counted second: the interstitial at
+// frame 42 if one is ready, the pause at 49, rest on frame 1 after 50.
+TEST(AdWaitClip, ShowsAReadyOneAt42AndPausesAt49) {
+    const std::vector<NetworkCase> cases = {
+        {"ready", Ads::Supported, 1000, 1},
+        {"not ready", Ads::Supported, 600000, 0},
+        {"unsupported", Ads::Unsupported, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LauncherRig rig(c.ads, {"G1", "G2", "G3"}, c.loadMs);
+        auto wait = rig.shell().waitMc();
+        rig.engine().advance(2000);
+        Data::timeCount = 359;
+        while (wait->currentFrame() == 1)
+            rig.engine().advance(kFrameMs / 4);
+        EXPECT_EQ(Data::timeCount, 360);
+        untilFrame(rig, *wait, 41);
+        EXPECT_EQ(rig.network().interstitialsShown(), 0);
+        untilFrame(rig, *wait, 42);
+        EXPECT_EQ(rig.network().interstitialsShown(), c.shown);
+        if (rig.network().interstitial()) rig.click("adInterstitial.close");
+        untilFrame(rig, *wait, 48);
+        EXPECT_EQ(rig.pauseFrame(), 1);
+        untilFrame(rig, *wait, 49);
+        EXPECT_EQ(rig.pauseFrame(), 2);
+        EXPECT_EQ(Data::timeCount, 361);
+        untilFrame(rig, *wait, 1);
+        EXPECT_FALSE(wait->isPlaying());
+        rig.engine().advance(5000);
+        EXPECT_EQ(Data::timeCount, 361) << "held until the resume";
     }
 }
 

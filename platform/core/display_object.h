@@ -31,6 +31,7 @@ enum class EventType {
     RemovedFromStage,  // to each object of a subtree that leaves the stage
     Activate,          // the app came to the foreground (stage only)
     Deactivate,        // the app left the foreground (stage only)
+    Wheel,             // the wheel turned over an object; bubbles like a press
 };
 
 struct Event {
@@ -38,6 +39,9 @@ struct Event {
     std::shared_ptr<DisplayObject> target;
     std::shared_ptr<DisplayObject> currentTarget;
     Point stagePoint;
+    // Wheel: the notches turned, positive toward the player (a page scrolls on
+    // down), negative away.
+    double wheel = 0;
 };
 
 using Listener = Slot<const Event&>;

@@ -63,7 +63,8 @@ std::shared_ptr<DisplayObject> Pointer::targetAt(Point p) const {
     return engine_.stageRef();
 }
 
-void Pointer::dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target) {
+void Pointer::dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target,
+                           double wheel) {
     // The path and the listeners along it are fixed before any handler runs:
     // a handler added anywhere on it first hears the next event.
     struct Stop {
@@ -74,7 +75,7 @@ void Pointer::dispatchPath(EventType type, const std::shared_ptr<DisplayObject>&
     for (DisplayObject* o = target.get(); o; o = o->parent())
         path.push_back({o->shared_from_this(), o->listenersOf(type)});
     for (auto& stop : path) {
-        Event e{type, target, stop.node, position_};
+        Event e{type, target, stop.node, position_, wheel};
         stop.node->notify(e, stop.listeners);
     }
 }
@@ -139,6 +140,12 @@ void Pointer::leave() {
     auto stage = engine_.stageRef();
     Event e{EventType::PointerLeave, stage, stage, position_};
     stage->notify(e);
+}
+
+void Pointer::wheel(double notches) {
+    StepScope step;
+    if (!inside_ || notches == 0) return;
+    dispatchPath(EventType::Wheel, targetAt(position_), notches);
 }
 
 void Pointer::startDrag(const std::shared_ptr<DisplayObject>& object, bool lockCenter,

@@ -21,6 +21,9 @@ class Pointer {
     void down();
     void up();
     void leave();
+    // The wheel turned by `notches` (positive toward the player) over what the
+    // pointer is on.
+    void wheel(double notches);
     void downAt(Point p) {
         move(p);
         down();
@@ -51,7 +54,8 @@ class Pointer {
     void forget(const DisplayObject* root);
 
   private:
-    void dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target);
+    void dispatchPath(EventType type, const std::shared_ptr<DisplayObject>& target,
+                      double wheel = 0);
     void setHover(const std::shared_ptr<DisplayObject>& target);
     void updateDrag();
 

@@ -12,6 +12,7 @@ const char* kThumbKey = "lark.scroll.thumb";
 const char* kTrackKey = "lark.scroll.track";
 const char* kMoveKey = "lark.scroll.move";
 const char* kReleaseKey = "lark.scroll.release";
+const char* kWheelKey = "lark.scroll.wheel";
 }  // namespace
 
 bool ScrollControl::parts(Parts& out) const {
@@ -41,7 +42,15 @@ void ScrollControl::bind(const std::shared_ptr<Container>& skin, Slot<double> on
     p.track->removeEventListener(EventType::Press, kTrackKey);
     p.track->addEventListener(
         EventType::Press, Listener(kTrackKey, owner, [this](const Event& e) { onTrackPress(e); }));
+    scrollWith(skin);
     setPosition(0);
+}
+
+void ScrollControl::scrollWith(const std::shared_ptr<DisplayObject>& area) {
+    if (!area) return;
+    area->removeEventListener(EventType::Wheel, kWheelKey);
+    area->addEventListener(EventType::Wheel, Listener(kWheelKey, weak_from_this(),
+                                                      [this](const Event& e) { onWheel(e); }));
 }
 
 double ScrollControl::position() const {
@@ -94,6 +103,14 @@ void ScrollControl::endDrag() {
     stage.removeEventListener(EventType::Release, kReleaseKey);
     stage.removeEventListener(EventType::PointerLeave, kReleaseKey);
     report();
+}
+
+void ScrollControl::onWheel(const Event& e) {
+    Parts p;
+    if (dragging_ || !parts(p) || p.maxY <= p.minY) return;
+    const double before = position();
+    setPosition(before + e.wheel * kWheelStep);
+    if (position() != before) report();
 }
 
 void ScrollControl::onTrackPress(const Event& e) {

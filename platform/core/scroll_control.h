@@ -1,6 +1,6 @@
 // A vertical scroll control bound to a skin clip with children `track` and
-// `thumb`: dragging the thumb or pressing the track reports the position as a
-// fraction in [0, 1].
+// `thumb`: dragging the thumb, pressing the track or turning the wheel over the
+// skin (or over an area it scrolls) reports the position as a fraction in [0, 1].
 #pragma once
 
 #include <memory>
@@ -18,6 +18,11 @@ class ScrollControl : public Container {
     double position() const;
     // Moves the thumb without reporting.
     void setPosition(double fraction);
+    // The wheel over `area` (the content this control scrolls) moves the thumb
+    // as the wheel over the skin does.
+    void scrollWith(const std::shared_ptr<DisplayObject>& area);
+    // The share of the thumb's travel that one notch of the wheel moves.
+    static constexpr double kWheelStep = 0.1;
     // The thumb's y at fractions 0 and 1, in the skin's space; nullopt while no
     // complete skin is bound. Lets a driver move the thumb as a player would.
     std::optional<std::pair<double, double>> thumbTravel() const;
@@ -33,6 +38,7 @@ class ScrollControl : public Container {
     void report();
     void onThumbPress();
     void onTrackPress(const Event& e);
+    void onWheel(const Event& e);
     void endDrag();
 
     std::weak_ptr<Container> skin_;

@@ -2,9 +2,15 @@
 
 #include <dlfcn.h>
 
+#include "package/elf_check.h"
+
 namespace lark {
 
 SharedLibrary SharedLibrary::open(const std::string& path, std::string& error) {
+    if (auto problem = elfProblem(path)) {
+        error = path + ": " + *problem;
+        return SharedLibrary();
+    }
     dlerror();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

@@ -10,7 +10,8 @@ class SharedLibrary {
   public:
     SharedLibrary() = default;
     // Opens `path` (a path, never a bare name: no search path is consulted) with
-    // every symbol bound now and none shared with later libraries.
+    // every symbol bound now and none shared with later libraries. Its ELF
+    // headers are checked first, so a damaged file is an error, not a crash.
     static SharedLibrary open(const std::string& path, std::string& error);
     ~SharedLibrary() { close(); }
     SharedLibrary(SharedLibrary&& other) noexcept : handle_(other.handle_) {

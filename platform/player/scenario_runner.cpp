@@ -35,6 +35,7 @@ const std::vector<Entry>& RunnerTable::entries() {
         {{"drag-item", "K NAME", {A::Frame, A::Word}}, &R::dragItem},
         {{"open-item", "K", {A::Frame}}, &R::openItem},
         {{"scroll", "F (0 to 1)", {A::Number}}, &R::scroll},
+        {{"wheel", "NAME down|up N", {A::Word, A::Word, A::Number}}, &R::wheel},
         {{"move", "X Y", {A::Number, A::Number}}, &R::move},
         {{"down", "", {}}, &R::down},
         {{"up", "", {}}, &R::up},
@@ -193,6 +194,14 @@ void ScenarioRunner::scroll(const Command& c) {
     double f = number(c.args[0]);
     if (f > 1) throw CommandFailed("a scroll position is a fraction from 0 to 1");
     InventoryDriver(host_).scrollTo(f);
+}
+
+void ScenarioRunner::wheel(const Command& c) {
+    const std::string& way = c.args[1];
+    if (way != "down" && way != "up") throw CommandFailed("the wheel turns down or up");
+    Pointer& pointer = host_.engine().pointer();
+    pointer.move(aim(c.args[0]));
+    pointer.wheel(way == "down" ? number(c.args[2]) : -number(c.args[2]));
 }
 
 void ScenarioRunner::move(const Command& c) {

@@ -36,6 +36,7 @@ class ScenarioRunner {
     void dragItem(const Command& c);
     void openItem(const Command& c);
     void scroll(const Command& c);
+    void wheel(const Command& c);
     void move(const Command& c);
     void down(const Command& c);
     void up(const Command& c);

@@ -72,6 +72,12 @@ void checkPages(std::span<const std::uint8_t> bytes) {
         fail("the file is cut short (its last page does not end the stream)");
 }
 
+// The longest sound a library may hold. A header's declared length (the last
+// page's granule position) is checked against it before any memory is set
+// aside for the samples, and the decoded samples are held to it as well.
+constexpr ogg_int64_t kMaxSeconds = 600;
+constexpr long kMaxRate = 192000;
+
 // Closes the decoder however decoding ends.
 struct File {
     OggVorbis_File vf;
@@ -99,7 +105,14 @@ SoundClip decodeVorbis(std::span<const std::uint8_t> bytes) {
     clip.sampleRate = static_cast<int>(info->rate);
     if (clip.channels != 1 && clip.channels != 2)
         fail(std::to_string(clip.channels) + " channels are not supported (mono or stereo only)");
-    if (ogg_int64_t total = ov_pcm_total(&file.vf, -1); total > 0)
+    if (info->rate < 1 || info->rate > kMaxRate)
+        fail("sample rate " + std::to_string(info->rate) + " is not supported");
+    const ogg_int64_t longest = kMaxSeconds * info->rate;
+    const std::string tooLong =
+        "longer than the " + std::to_string(kMaxSeconds) + " seconds a sound may last";
+    if (ogg_int64_t total = ov_pcm_total(&file.vf, -1); total > longest)
+        fail("its header says " + std::to_string(total / info->rate) + " seconds, " + tooLong);
+    else if (total > 0)
         clip.samples.reserve(static_cast<std::size_t>(total) * clip.channels);
 
     char buffer[8192];
@@ -112,6 +125,7 @@ SoundClip decodeVorbis(std::span<const std::uint8_t> bytes) {
         if (now->channels != clip.channels || now->rate != clip.sampleRate)
             fail("a chained stream changes its channels or rate");
         std::size_t first = clip.samples.size();
+        if (first / clip.channels > static_cast<std::size_t>(longest)) fail("it plays " + tooLong);
         clip.samples.resize(first + static_cast<std::size_t>(got) / 2);
         std::memcpy(clip.samples.data() + first, buffer, static_cast<std::size_t>(got) / 2 * 2);
     }

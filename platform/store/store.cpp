@@ -6,6 +6,7 @@
 #include "core/trace.h"
 #include "store/store_aside.h"
 #include "store/store_connection.h"
+#include "store/store_hold.h"
 #include "store/store_path.h"
 
 namespace lark {
@@ -38,7 +39,7 @@ class Run {
     sqlite3_stmt* s_;
 };
 
-std::string quoted(std::string_view key) {
+std::string keyName(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
@@ -62,18 +63,133 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Store::~Store() {
-    // A store that goes mid-step (its package unloaded) keeps what the step wrote.
-    if (connection_)
-        if (auto failed = finishStep(*connection_)) trace("a step's writes were lost: " + *failed);
+    finishStep();
 }
 Store::Store(Store&&) noexcept = default;
 Store& Store::operator=(Store&& other) noexcept {
     if (this != &other) {
-        Store gone(std::move(*this));
+        // What a step wrote here is kept before the connection goes.
+        finishStep();
         file_ = std::move(other.file_);
+        hold_ = std::move(other.hold_);
         connection_ = std::move(other.connection_);
+        writable_ = other.writable_;
+        failing_ = other.failing_;
     }
     return *this;
+}
+
+void Store::trace(std::string_view what) const {
+    debugTrace("save store " + file_.string() + ": " + std::string(what));
+}
+
+void Store::writeFailed(const std::string& what) {
+    if (connection_ && lastErrorIsBusy(*connection_)) {
+        // Waiting at every write would stall the game each time.
+        writable_ = false;
+        trace(what + "; another program holds the store, the game plays on without saving");
+        return;
+    }
+    if (!failing_) trace(what + " (further failed writes go unreported until one succeeds)");
+    failing_ = true;
+}
+
+void Store::finishStep() {
+    if (!connection_) return;
+    if (auto failed = lark::finishStep(*connection_))
+        writeFailed("a step's writes were not written: " + *failed);
+}
+
+void Store::open() {
+    auto hold = holdStore(file_);
+    if (hold.heldElsewhere) {
+        auto attempt = openStoreConnection(file_, Access::Read);
+        connection_ = std::move(attempt.connection);
+        trace("another copy of the game is using it; playing on without saving");
+        return;
+    }
+    hold_ = std::move(hold.hold);
+
+    auto attempt = openStoreConnection(file_);
+    if (attempt.fault == OpenFault::Damaged) attempt = salvage(attempt.reason);
+    if (attempt.fault == OpenFault::Foreign) attempt = replace(attempt.reason);
+    if (attempt.fault == OpenFault::Newer || attempt.fault == OpenFault::Unwritable) {
+        connection_ = std::move(attempt.connection);
+        trace("cannot be written (" + attempt.reason +
+              "); the file is kept as it is and the game plays on without saving");
+        return;
+    }
+    if (attempt.fault != OpenFault::None) {
+        trace("cannot open (" + attempt.reason + "); not saving");
+        return;
+    }
+    connection_ = std::move(attempt.connection);
+    writable_ = true;
+    keepUnreadableValues();
+}
+
+OpenAttempt Store::salvage(const std::string& reason) {
+    auto rows = salvageRows(file_);
+    // A value torn by the damage is no row that can be read; the file with it
+    // is kept aside.
+    std::erase_if(rows, [](const auto& row) { return !StoreValue::fromJson(row.second); });
+    auto aside = moveStoreAside(file_);
+    if (!aside)
+        return {nullptr, OpenFault::Unavailable,
+                "damaged (" + reason + ") and cannot be moved aside"};
+    auto fresh = openStoreConnection(file_);
+    if (fresh.fault != OpenFault::None) return fresh;
+    size_t kept = insertRows(*fresh.connection, rows) ? rows.size() : 0;
+    trace("damaged (" + reason + "); moved aside to " + aside->string() + ", " +
+          std::to_string(kept) + " rows saved into a fresh store");
+    return fresh;
+}
+
+OpenAttempt Store::replace(const std::string& reason) {
+    auto aside = moveStoreAside(file_);
+    if (!aside)
+        return {nullptr, OpenFault::Unavailable,
+                "bad file (" + reason + ") that cannot be moved aside"};
+    trace("bad file (" + reason + "); moved aside to " + aside->string() +
+          ", starting a fresh store");
+    return openStoreConnection(file_);
+}
+
+void Store::keepUnreadableValues() {
+    std::vector<std::string> unreadable;
+    for (const auto& key : keys()) {
+        Run run(connection_->read.get());
+        if (run.bind(1, key).step() == SQLITE_ROW && !StoreValue::fromJson(run.text(0)))
+            unreadable.push_back(keyName(key));
+    }
+    if (unreadable.empty()) return;
+    std::string names;
+    for (const auto& name : unreadable)
+        names += (names.empty() ? "" : ", ") + name;
+    auto copy = copyStoreAside(connection_->db.get(), file_);
+    trace("the values of " + names + " are unreadable; " +
+          (copy ? "the store is copied to " + copy->string() + " before anything can reset them"
+                : std::string("no copy of the store could be made")));
+}
+
+std::optional<StoreValue> Store::read(std::string_view key) const {
+    if (!connection_ || !connection_->read) return std::nullopt;
+    Run run(connection_->read.get());
+    int rc = run.bind(1, key).step();
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        trace("cannot read " + keyName(key) + ": " + lastError(*connection_));
+        return std::nullopt;
+    }
+    auto value = StoreValue::fromJson(run.text(0));
+    if (!value) trace("the value of " + keyName(key) + " is unreadable; reading it as missing");
+    return value;
+}
+
+bool Store::contains(std::string_view key) const {
+    if (!connection_ || !connection_->read) return false;
+    Run run(connection_->read.get());
+    return run.bind(1, key).step() == SQLITE_ROW;
 }
 
 bool Store::joinStep() {
@@ -83,94 +199,53 @@ bool Store::joinStep() {
         return false;
     connection_->inStep = true;
     std::weak_ptr<StoreConnection> weak = connection_;
-    StepScope::atEnd(Slot<>("store step", weak, [weak, file = file_] {
-        auto c = weak.lock();
-        if (!c) return;
-        if (auto failed = finishStep(*c))
-            debugTrace("save store " + file.string() + ": a step's writes were lost: " + *failed);
+    StepScope::atEnd(Slot<>("store step", weak, [weak] {
+        // The store may have moved since; the connection cannot have gone.
+        if (auto c = weak.lock())
+            if (auto failed = lark::finishStep(*c))
+                debugTrace("save store: a step's writes were not written: " + *failed);
     }));
     return true;
 }
 
-void Store::trace(std::string_view what) const {
-    debugTrace("save store " + file_.string() + ": " + std::string(what));
-}
-
-void Store::open() {
-    auto attempt = openStoreConnection(file_);
-    if (attempt.fault == OpenFault::BadFile) {
-        auto aside = moveStoreAside(file_);
-        if (!aside) {
-            trace("bad file (" + attempt.reason + ") that cannot be moved aside; not saving");
-            return;
-        }
-        trace("bad file (" + attempt.reason + "); moved aside to " + aside->string() +
-              ", starting a fresh store");
-        attempt = openStoreConnection(file_);
-    }
-    if (attempt.fault != OpenFault::None) {
-        trace("cannot open (" + attempt.reason + "); not saving");
-        return;
-    }
-    connection_ = std::move(attempt.connection);
-}
-
-std::optional<StoreValue> Store::read(std::string_view key) const {
-    if (!connection_) return std::nullopt;
-    Run run(connection_->read.get());
-    int rc = run.bind(1, key).step();
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        trace("cannot read " + quoted(key) + ": " + lastError(*connection_));
-        return std::nullopt;
-    }
-    auto value = StoreValue::fromJson(run.text(0));
-    if (!value) trace("the value of " + quoted(key) + " is unreadable; reading it as missing");
-    return value;
-}
-
 bool Store::write(std::string_view key, const StoreValue& value) {
-    if (!connection_) {
-        trace("not open; " + quoted(key) + " not written");
-        return false;
-    }
+    if (!isSaving()) return false;  // said once, when it was opened
     auto json = value.toJson();
     if (StoreValue::fromJson(json) != value) {
-        trace(quoted(key) + " not written: " + json + " would not read back as given");
+        trace(keyName(key) + " not written: " + json + " would not read back as given");
         return false;
     }
     if (!joinStep()) {
-        trace(quoted(key) + " not written: " + lastError(*connection_));
+        writeFailed(keyName(key) + " not written: " + lastError(*connection_));
         return false;
     }
     Run run(connection_->write.get());
     if (run.bind(1, key).bind(2, json).step() != SQLITE_DONE) {
-        trace(quoted(key) + " not written: " + lastError(*connection_));
+        writeFailed(keyName(key) + " not written: " + lastError(*connection_));
         return false;
     }
+    failing_ = false;
     return true;
 }
 
 bool Store::clear() {
-    if (!connection_) {
-        trace("not open; not cleared");
-        return false;
-    }
+    if (!isSaving()) return false;
     if (!joinStep()) {
-        trace("not cleared: " + lastError(*connection_));
+        writeFailed("not cleared: " + lastError(*connection_));
         return false;
     }
     Run run(connection_->clear.get());
     if (run.step() != SQLITE_DONE) {
-        trace("not cleared: " + lastError(*connection_));
+        writeFailed("not cleared: " + lastError(*connection_));
         return false;
     }
+    failing_ = false;
     return true;
 }
 
 std::vector<std::string> Store::keys() const {
     std::vector<std::string> keys;
-    if (!connection_) return keys;
+    if (!connection_ || !connection_->keys) return keys;
     Run run(connection_->keys.get());
     int rc;
     while ((rc = run.step()) == SQLITE_ROW)

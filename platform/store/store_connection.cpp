@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -25,14 +28,22 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
-// A waiting writer in another process (the launcher and a standalone run of the
-// same package) gets this long before a write gives up.
-constexpr int kBusyTimeoutMs = 2000;
+// A writer held up by a connection outside our own programs (another tool on
+// the file) gets this long once; the store then stops saving (see Store). Two
+// copies of a game never wait on each other: only one of them writes (see
+// store_hold.h).
+constexpr int kBusyTimeoutMs = 500;
 
 OpenFault faultOf(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenFault::BadFile
-                                                                 : OpenFault::Unavailable;
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return OpenFault::Damaged;
+        case SQLITE_READONLY:
+            return OpenFault::Unwritable;
+        default:
+            return OpenFault::Unavailable;
+    }
 }
 
 struct Failure {
@@ -51,19 +62,33 @@ class Opener {
         if (!objects) return failure_;
         fresh_ = *version == 0 && *objects == 0;
         if (fresh_) return std::nullopt;
-        if (*version == 0)
-            return Failure{OpenFault::BadFile, "holds tables that are not a store's"};
+        if (*version > kSchemaVersion)
+            return Failure{OpenFault::Newer, "was written by a newer build (schema version " +
+                                                 std::to_string(*version) + ")"};
         if (*version != kSchemaVersion)
-            return Failure{OpenFault::BadFile,
-                           "has an unknown schema version " + std::to_string(*version)};
-        auto foreign = queryInt(
-            "SELECT count(*) FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'entries')");
-        if (!foreign) return failure_;
-        if (*foreign != 0 || !prepare("SELECT key, value FROM entries"))
-            return Failure{OpenFault::BadFile, "does not have the store's table"};
-        auto integrity = queryText("PRAGMA quick_check");
+            return Failure{OpenFault::Foreign, "holds tables that are not a store's"};
+        auto entries = queryInt(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
+        if (!entries) return failure_;
+        if (*entries == 0) return Failure{OpenFault::Foreign, "does not have the store's table"};
+        auto extra = queryInt(
+            "SELECT count(*) FROM sqlite_schema WHERE name <> 'entries' AND name NOT LIKE "
+            "'sqlite\\_%' ESCAPE '\\'");
+        if (!extra) return failure_;
+        if (*extra != 0)
+            return Failure{OpenFault::Newer, "holds an index or table that a newer build added"};
+        auto shape = queryText(
+            "SELECT group_concat(name || ':' || pk, ',') FROM "
+            "(SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid)");
+        if (!shape) return failure_;
+        if (*shape != "key:1,value:0")
+            return Failure{OpenFault::Damaged,
+                           "has the store's table out of shape (" + *shape + ")"};
+        // The full check: the quick one misses keys out of order, after which
+        // writes that returned are lost on the next open.
+        auto integrity = queryText("PRAGMA integrity_check(1)");
         if (!integrity) return failure_;
-        if (*integrity != "ok") return Failure{OpenFault::BadFile, "is damaged: " + *integrity};
+        if (*integrity != "ok") return Failure{OpenFault::Damaged, "is damaged: " + *integrity};
         return std::nullopt;
     }
 
@@ -73,13 +98,20 @@ class Opener {
         auto mode = queryText("PRAGMA journal_mode = WAL");
         if (!mode) return failure_;
         if (*mode != "wal")
-            return Failure{OpenFault::Unavailable, "cannot use a write-ahead log (" + *mode + ")"};
+            return Failure{OpenFault::Unwritable, "cannot use a write-ahead log (" + *mode + ")"};
         if (!exec("PRAGMA synchronous = FULL")) return failure_;
         if (fresh_ && !exec(kCreateSchema)) {
             exec("ROLLBACK");
             return failure_;
         }
         return std::nullopt;
+    }
+
+    // What reading needs; a store that only reads may lack even that (a newer
+    // build's shape) and then reads as empty.
+    void prepareReading() {
+        c_.read = prepare("SELECT value FROM entries WHERE key = ?1");
+        c_.keys = prepare("SELECT key FROM entries ORDER BY key");
     }
 
     std::optional<Failure> prepareStatements() {
@@ -150,32 +182,158 @@ std::optional<std::string> finishStep(StoreConnection& c) {
     return reason;
 }
 
+bool lastErrorIsBusy(const StoreConnection& connection) {
+    int rc = connection.db ? sqlite3_errcode(connection.db.get()) & 0xff : SQLITE_OK;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
 std::string lastError(const StoreConnection& connection) {
     return connection.db ? sqlite3_errmsg(connection.db.get()) : "not open";
 }
 
-OpenAttempt openStoreConnection(const std::filesystem::path& file) {
+OpenAttempt openStoreConnection(const std::filesystem::path& file, Access access) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (access == Access::Write && file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return {nullptr, OpenFault::Unavailable, "cannot create its folder: " + ec.message()};
 
     auto connection = std::make_unique<StoreConnection>();
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags =
+        access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     connection->db.reset(raw);  // closed even when opening failed
-    if (rc != SQLITE_OK) return {nullptr, faultOf(rc), lastError(*connection)};
+    if (rc != SQLITE_OK) return {nullptr, OpenFault::Unavailable, lastError(*connection)};
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
     Opener opener(*connection);
+    if (access == Access::Read) {
+        opener.prepareReading();
+        return {std::move(connection), OpenFault::None, ""};
+    }
     // Checked before anything is written, so a file that is not ours is moved
-    // aside as it was found.
+    // aside as it was found, and a newer build's is left as it is.
     auto failure = opener.check();
+    if (!failure && sqlite3_db_readonly(raw, "main") == 1)
+        failure = Failure{OpenFault::Unwritable, "the file is read-only"};
     if (!failure) failure = opener.prepareForWriting();
     if (!failure) failure = opener.prepareStatements();
-    if (failure) return {nullptr, failure->fault, failure->reason};
-    return {std::move(connection), OpenFault::None, ""};
+    if (!failure) return {std::move(connection), OpenFault::None, ""};
+    if (failure->fault == OpenFault::Newer || failure->fault == OpenFault::Unwritable) {
+        // Still worth reading: the player's progress is in it.
+        connection->read.reset();
+        connection->write.reset();
+        connection->clear.reset();
+        connection->keys.reset();
+        opener.prepareReading();
+        return {std::move(connection), failure->fault, failure->reason};
+    }
+    return {nullptr, failure->fault, failure->reason};
+}
+
+namespace {
+
+// The length the file's header gives it; none when the header is not one.
+std::optional<std::uintmax_t> declaredLength(const std::filesystem::path& file) {
+    unsigned char header[100];
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) return std::nullopt;
+    bool read = std::fread(header, 1, sizeof header, in) == sizeof header;
+    std::fclose(in);
+    if (!read || std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
+    std::uintmax_t pageSize = header[16] << 8 | header[17];
+    if (pageSize == 1) pageSize = 65536;
+    std::uintmax_t pages =
+        std::uintmax_t(header[28]) << 24 | header[29] << 16 | header[30] << 8 | header[31];
+    return pageSize * pages;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> salvageRows(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> rows;
+    // A file cut short reads as damaged from its first page on; a copy made up
+    // to its full length with empty pages loses only the pages that are gone.
+    fs::path source = file;
+    std::error_code ec;
+    auto length = declaredLength(file);
+    fs::path padded = file;
+    padded += ".salvage";
+    if (length && *length > fs::file_size(file, ec) && !ec && *length < (std::uintmax_t(1) << 30) &&
+        fs::copy_file(file, padded, fs::copy_options::overwrite_existing, ec)) {
+        fs::resize_file(padded, *length, ec);
+        if (!ec) source = padded;
+    }
+    struct Remove {
+        fs::path p;
+        ~Remove() {
+            std::error_code ignored;
+            if (!p.empty()) fs::remove(p, ignored);
+        }
+    } removeCopy{source == padded ? padded : fs::path()};
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(source.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, SqliteCloser> db(raw);
+    if (rc != SQLITE_OK) return rows;
+    // A scan stops at the first page it cannot read; the backward one gets the
+    // rows beyond it. A damaged key shows as out of order beside its
+    // neighbours, and gives way when an orderly row has the same key.
+    std::map<std::string, std::pair<std::string, bool>> found;  // key -> value, in order
+    for (const char* sql : {"SELECT key, value FROM entries ORDER BY key",
+                            "SELECT key, value FROM entries ORDER BY key DESC"}) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db.get(), sql, -1, &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            continue;
+        }
+        SqliteStatement statement(s);
+        std::vector<std::pair<std::string, std::string>> scan;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            if (sqlite3_column_type(s, 0) == SQLITE_NULL ||
+                sqlite3_column_type(s, 1) == SQLITE_NULL)
+                continue;
+            auto text = [s](int column) {
+                auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+                return std::string(bytes ? bytes : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(s, column)));
+            };
+            scan.emplace_back(text(0), text(1));
+        }
+        const bool forward = sql[std::strlen(sql) - 1] != 'C';
+        auto before = [forward](const std::string& a, const std::string& b) {
+            return forward ? a < b : b < a;
+        };
+        for (size_t i = 0; i < scan.size(); ++i) {
+            bool orderly = (i == 0 || before(scan[i - 1].first, scan[i].first)) &&
+                           (i + 1 == scan.size() || before(scan[i].first, scan[i + 1].first));
+            auto [it, added] = found.try_emplace(scan[i].first, scan[i].second, orderly);
+            if (!added && orderly && !it->second.second) it->second = {scan[i].second, true};
+        }
+    }
+    for (auto& [key, value] : found)
+        rows.emplace_back(key, std::move(value.first));
+    return rows;
+}
+
+bool insertRows(StoreConnection& c, const std::vector<std::pair<std::string, std::string>>& rows) {
+    if (sqlite3_exec(c.db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    for (const auto& [key, value] : rows) {
+        sqlite3_stmt* s = c.write.get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (rc != SQLITE_DONE) {
+            sqlite3_exec(c.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    return sqlite3_exec(c.db.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace lark

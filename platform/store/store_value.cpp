@@ -1,5 +1,6 @@
 #include "store/store_value.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,9 @@ std::optional<StoreValue> decode(const nlohmann::json& json) {
             return StoreValue(static_cast<int>(n));
         }
         case nlohmann::json::value_t::number_float:
+            // A real too large for a double (1e400) would read as infinite,
+            // which no write can store.
+            if (!std::isfinite(json.get<double>())) return std::nullopt;
             return StoreValue(json.get<double>());
         case nlohmann::json::value_t::string:
             return StoreValue(json.get<std::string>());
@@ -58,6 +62,32 @@ std::optional<StoreValue> decode(const nlohmann::json& json) {
     }
 }
 
+// Lists within lists, as deep as a value may go: far beyond any record a game
+// writes, and shallow enough that decoding never runs out of stack.
+constexpr int kMaxNesting = 64;
+
+// Whether the JSON text nests no deeper than the limit, told before it is parsed.
+bool shallowEnough(std::string_view json) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        char c = json[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string StoreValue::toJson() const {
@@ -65,6 +95,7 @@ std::string StoreValue::toJson() const {
 }
 
 std::optional<StoreValue> StoreValue::fromJson(std::string_view json) {
+    if (!shallowEnough(json)) return std::nullopt;
     auto parsed = nlohmann::json::parse(json, nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return decode(parsed);

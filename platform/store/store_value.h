@@ -36,7 +36,8 @@ class StoreValue {
     // that are not UTF-8 become U+FFFD.
     std::string toJson() const;
     // Null when the text is not JSON or holds something no value stands for
-    // (objects, null, integers outside 32 bits).
+    // (objects, null, integers outside 32 bits), or nests lists more than 64
+    // deep.
     static std::optional<StoreValue> fromJson(std::string_view json);
 
     friend bool operator==(const StoreValue&, const StoreValue&) = default;

@@ -37,6 +37,14 @@ bool InputMapper::handle(const SDL_Event& event) {
             else
                 pointer.upAt(toStage(event.button.x, event.button.y));
             return true;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            // SDL counts a turn away from the player as positive.
+            double notches = -event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            pointer.wheel(notches);
+            return true;
+        }
         case SDL_FINGERDOWN:
             if (finger_) return false;
             finger_ = event.tfinger.fingerId;

@@ -1,4 +1,4 @@
-// Window input to engine input: mouse and touch mapped back through the
+// Window input to engine input: mouse, wheel and touch mapped back through the
 // exact-fit scale into stage coordinates, pointer leave, and focus changes
 // delivered as deactivate and activate.
 #pragma once

@@ -39,8 +39,8 @@ inline bool addBoard(larkmoor::testing::Harness& h, const std::string& file, std
     return true;
 }
 
-// The board file as JSON, for checks on its authored layout.
-inline nlohmann::json boardJson(const std::string& file) {
+// One of the game's asset files as JSON, for checks on its authored layout.
+inline nlohmann::json assetJson(const std::string& file) {
     std::ifstream in(assetFile(file));
     return nlohmann::json::parse(in);
 }

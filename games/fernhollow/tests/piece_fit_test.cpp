@@ -214,7 +214,7 @@ TEST_F(PieceFitTest, LeavingUnsolvedAndComingBackStartsAfresh) {
 // picture, no home overlaps a hole or another home, and a piece let go
 // centred on any other hole never touches its own.
 TEST(PieceFitLayout, TheAuthoredBoardCanBeSolvedByTheRules) {
-    const auto board = testing::boardJson("piece_fit.json")["symbols"]["fhPieceFit61"];
+    const auto board = testing::assetJson("piece_fit.json")["symbols"]["fhPieceFit61"];
     std::map<std::string, nlohmann::json> named;
     for (const auto& p : board["placements"])
         if (p.contains("name")) named[p["name"]] = p;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,15 +139,15 @@ TEST_F(TreeTest, TheBoardStartsOnItsStartTilesArmedAndUnlocked) {
 TEST(TreeTables, TheNeighboursFormATreeAndEveryLinkAnimates) {
     int links = 0;
     for (int a = 1; a <= 20; ++a) {
-        for (int b : TreePuzzle::z62adjarr1[a]) {
-            const auto& back = TreePuzzle::z62adjarr1[b];
+        for (int b : TreePuzzle::neighbours(a)) {
+            const auto back = TreePuzzle::neighbours(b);
             EXPECT_NE(std::find(back.begin(), back.end(), a), back.end()) << a << "-" << b;
             EXPECT_NE(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             EXPECT_EQ(TreePuzzle::link(a, b).mark, TreePuzzle::link(b, a).mark);
             ++links;
         }
         for (int b = 1; b <= 20; ++b) {
-            const auto& near = TreePuzzle::z62adjarr1[a];
+            const auto near = TreePuzzle::neighbours(a);
             if (std::find(near.begin(), near.end(), b) == near.end()) {
                 EXPECT_EQ(TreePuzzle::link(a, b).kind, TreePuzzle::LinkKind::None) << a << "-" << b;
             }
@@ -337,6 +340,61 @@ TEST_F(TreeTest, TheRecordedSolutionReachesTheGoalOnlyAtItsLastSwap) {
         }
     }
     EXPECT_EQ(frames(), goalFrames());
+}
+
+// The authored board draws the tree of the neighbour table, its marks stand
+// where the swap animation wants them, and its tiles tell the pictures apart.
+TEST(TreeLayout, TheBoardDrawsTheTreeItsSwapsAnimate) {
+    const auto symbols = testing::assetJson("tree.json")["symbols"];
+    const auto& board = symbols["fhTree62"];
+    EXPECT_EQ(board.value("frames", 1), 1);
+    std::map<std::string, lark::Point> at;
+    for (const auto& p : board["placements"])
+        if (p.contains("name")) at[p["name"]] = {p.value("x", 0.0), p.value("y", 0.0)};
+    auto cellAt = [&](int n) { return at.at("i" + std::to_string(n)); };
+    auto markAt = [&](int n) { return at.at("h" + std::to_string(n)); };
+    // Every link is a line from one cell's centre to the other's, and no line
+    // joins cells that are not neighbours.
+    std::set<std::pair<int, int>> drawn;
+    auto cellOn = [&](const nlohmann::json& point) {
+        for (int n = 1; n <= 20; ++n)
+            if (cellAt(n).x == point[0].get<double>() && cellAt(n).y == point[1].get<double>())
+                return n;
+        return 0;
+    };
+    for (const auto& e : board["content"])
+        if (e.contains("line")) {
+            const int a = cellOn(e["line"][0]), b = cellOn(e["line"][1]);
+            ASSERT_TRUE(a && b) << e.dump();
+            drawn.insert({std::min(a, b), std::max(a, b)});
+        }
+    std::set<std::pair<int, int>> links;
+    for (int a = 1; a <= 20; ++a)
+        for (int b : TreePuzzle::neighbours(a))
+            links.insert({std::min(a, b), std::max(a, b)});
+    EXPECT_EQ(drawn, links);
+    // A chain cell's mark lies near it; a loop's mark halfway along its link.
+    for (int n = 1; n <= 11; ++n) {
+        const double dx = markAt(n).x - cellAt(n).x, dy = markAt(n).y - cellAt(n).y;
+        EXPECT_GT(std::hypot(dx, dy), 20) << n;
+        EXPECT_LT(std::hypot(dx, dy), 70) << n;
+    }
+    for (const auto& [a, b] : links) {
+        const TreePuzzle::Link l = TreePuzzle::link(a, b);
+        if (l.kind != TreePuzzle::LinkKind::Loop) continue;
+        EXPECT_DOUBLE_EQ(markAt(l.mark).x, (cellAt(a).x + cellAt(b).x) / 2) << a << "-" << b;
+        EXPECT_DOUBLE_EQ(markAt(l.mark).y, (cellAt(a).y + cellAt(b).y) / 2) << a << "-" << b;
+    }
+    // Tiles 1 to 8 each show a picture of their own; tile 9 shows none.
+    const auto& tile = symbols["fhTreeTile"];
+    EXPECT_EQ(tile["frames"], 9);
+    std::set<std::string> pictures;
+    for (const auto& p : tile["placements"]) {
+        ASSERT_TRUE(p["frames"].is_number());
+        EXPECT_LE(p["frames"].get<int>(), 8);
+        pictures.insert(p["symbol"]);
+    }
+    EXPECT_EQ(pictures.size(), 8u);
 }
 
 struct Solve {

@@ -98,13 +98,14 @@ class Knight : public ::testing::Test {
     bool moveLocked() { return !g().mouseEnabled() || !g().mouseChildren(); }
 
     // The cells probe `h<p>` of cell `n` touches, by the same box overlap as
-    // the puzzle: a cell's own square, the probe's bounds.
+    // the puzzle: a cell's whole box (its probes included), the probe's bounds.
     std::vector<int> touched(int n, int p) {
         auto probe = cell(n)->getChildByName("h" + std::to_string(p));
         lark::Rect reach = probe->stageTransform().apply(probe->getBounds(probe.get()));
         std::vector<int> out;
         for (int m = 1; m <= KnightPuzzle::kCells; ++m)
-            if (m != n && reach.overlaps(cell(m)->stageTransform().apply(cell(m)->contentBounds())))
+            if (m != n &&
+                reach.overlaps(cell(m)->stageTransform().apply(cell(m)->getBounds(cell(m).get()))))
                 out.push_back(m);
         return out;
     }
@@ -163,6 +164,10 @@ TEST_F(Knight, TheAuthoredBoardHas59CellsWithProbesOnTwoAxes) {
         EXPECT_EQ(at(1).x, at(3).x);
         EXPECT_GT(at(2).x, 64);
         EXPECT_LT(at(4).x, 0);
+        // Whole boxes reach over the neighbours' edges, so a probe that touched
+        // two cells would let the lower number win a move it does not make.
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_LE(touched(n, p).size(), 1u) << "i" << n << ".h" << p;
     }
     EXPECT_EQ(frame(5), 1);
     EXPECT_EQ(where(1), 5);
@@ -298,8 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Knight, AProbeTouchingTwoEmptyCellsTakesTheLowerNumber) {
     // Stretch the start cell's right probe up over the cell above its right
-    // neighbour: both are empty, and the one above has the lower number.
+    // neighbour: both are empty, and the one above has the lower number. It
+    // moves into the neighbours' column, clear of the boxes of its own.
     auto probe = cell(5)->getChildByName("h2");
+    probe->setX(probe->x() + 16);
     probe->setY(probe->y() - kPitch);
     probe->setScaleY((kPitch + 12) / 12);
     const int above = near(1, -1), right = near(1, 0);

@@ -113,8 +113,8 @@ TEST(Ownership, DetachedObjectsStayUsableAndParentsOwnChildren) {
 namespace lark {
 namespace {
 
-TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
-    Engine engine;
+// A skin at (100, 100): a 200 high track and a 40 high thumb.
+std::shared_ptr<Sprite> scrollSkin() {
     auto skin = std::make_shared<Sprite>();
     auto track = boxAt(0, 0, 10, 200);
     track->setName("track");
@@ -123,6 +123,13 @@ TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
     skin->addChild(track);
     skin->addChild(thumb);
     skin->setPosition(100, 100);
+    return skin;
+}
+
+TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
+    Engine engine;
+    auto skin = scrollSkin();
+    auto thumb = skin->getChildByName("thumb");
     engine.stage().addChild(skin);
     auto control = std::make_shared<ScrollControl>();
     engine.stage().addChild(control);
@@ -149,6 +156,34 @@ TEST(ScrollControl, ThumbDragAndTrackPressReportFractions) {
     pointer.up();
     EXPECT_EQ(reports.size(), before);
     EXPECT_EQ(newerReports.size(), 1u);
+}
+
+TEST(ScrollControl, TheWheelOverTheSkinOrItsAreaMovesTheThumbAndReports) {
+    Engine engine;
+    auto skin = scrollSkin();
+    auto area = boxAt(200, 100, 100, 300);  // the content it scrolls
+    engine.stage().addChild(skin);
+    engine.stage().addChild(area);
+    auto control = std::make_shared<ScrollControl>();
+    std::vector<double> reports;
+    control->bind(skin, Slot<double>("update", control, [&](double f) { reports.push_back(f); }));
+    control->scrollWith(area);
+
+    auto& pointer = engine.pointer();
+    pointer.move({105, 300});  // over the track
+    pointer.wheel(2);          // toward the player: on down
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_DOUBLE_EQ(reports.back(), 2 * ScrollControl::kWheelStep);
+    pointer.move({250, 200});  // over the area
+    pointer.wheel(-1);
+    EXPECT_DOUBLE_EQ(reports.back(), ScrollControl::kWheelStep);
+    EXPECT_DOUBLE_EQ(control->position(), ScrollControl::kWheelStep);
+    pointer.wheel(-5);  // stops at the top, and says so once
+    pointer.wheel(-1);
+    EXPECT_EQ(reports, (std::vector<double>{0.2, 0.1, 0}));
+    pointer.move({50, 50});  // elsewhere: nothing
+    pointer.wheel(3);
+    EXPECT_EQ(reports.size(), 3u);
 }
 
 }  // namespace

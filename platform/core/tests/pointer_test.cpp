@@ -110,6 +110,24 @@ TEST(PointerEvents, BubbleToTheStageAndClickOnlyOnTheSameObject) {
     EXPECT_EQ(r.lines, (std::vector<std::string>{"release under@stage"}));
 }
 
+TEST(PointerEvents, TheWheelBubblesFromWhatThePointerIsOnWithItsNotches) {
+    Scene s;
+    std::vector<std::string> heard;
+    for (auto o : {s.btn, s.scene})
+        o->addEventListener(EventType::Wheel,
+                            Listener::unguarded("wheel", [&heard, o](const Event& e) {
+                                heard.push_back(e.target->name() + "@" + o->name() + " " +
+                                                std::to_string(int(e.wheel)));
+                            }));
+    s.engine.pointer().move({20, 20});
+    s.engine.pointer().wheel(-2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"btn@btn -2", "btn@scene -2"}));
+    heard.clear();
+    s.engine.pointer().leave();  // a wheel outside the stage reaches nothing
+    s.engine.pointer().wheel(1);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(PointerEvents, StageHearsReleasesUnderTheInputLockAndLeaves) {
     Scene s;
     Recorder r;

@@ -1,7 +1,10 @@
 // Game packages loaded from real libraries beside this test program: the load
 // completes on a later loop event with the root attached, unloading ends all
 // the package armed and unmaps its library, and bad packages are refused.
+#include <elf.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <cstdlib>
 #include <filesystem>
@@ -193,6 +196,47 @@ TEST_F(Packages, BadPackagesAreRefusedWithATraceAndTheHostGoesOn) {
             EXPECT_FALSE(SharedLibrary::isLoaded(libraryOf(c.name))) << c.name;
         }
     }
+    EXPECT_TRUE(loadNow("PkgBasic"));
+}
+
+// A library cut short, or with a header for something else, is refused before
+// the dynamic loader maps it (where a read past its end is a bus error).
+TEST_F(Packages, DamagedLibrariesAreRefusedBeforeTheyAreMapped) {
+    namespace fs = std::filesystem;
+    std::ifstream in(libraryOf("PkgBasic"), std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(whole.size(), 64u * 1024);
+    auto damaged = [&](std::string bytes, int at, char to) {
+        if (at >= 0) bytes[at] = to;
+        return bytes;
+    };
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string because;
+    } cases[] = {
+        {"PkgCut1k", whole.substr(0, 1024), "cut short"},
+        {"PkgCut4k", whole.substr(0, 4096), "cut short"},
+        {"PkgCut16k", whole.substr(0, 16 * 1024), "cut short"},
+        {"PkgCut64k", whole.substr(0, 64 * 1024), "cut short"},
+        {"PkgCutLast", whole.substr(0, whole.size() - 1), "cut short"},
+        {"PkgCutHeader", whole.substr(0, 40), "too short for an ELF header"},
+        {"PkgOtherMachine", damaged(whole, 18, 0x28), "another machine"},
+        {"Pkg32Bit", damaged(whole, 4, ELFCLASS32), "another kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = libraryOf(c.name);
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        traces.clear();
+        loader->load(c.name);
+        engine.advance(100);
+        fs::remove(file);
+        EXPECT_EQ(loader->state(), PackageLoader::State::Empty);
+        EXPECT_EQ(tracesWith(c.because), 1) << (traces.empty() ? "" : traces[0]);
+        EXPECT_FALSE(SharedLibrary::isLoaded(file));
+    }
+    EXPECT_EQ(completions, 0);
     EXPECT_TRUE(loadNow("PkgBasic"));
 }
 

@@ -113,5 +113,38 @@ TEST(SharedSound, DamagedMusicIsRefused) {
     EXPECT_THROW(decodeSound(flipped), std::runtime_error);
 }
 
+// The Ogg page checksum: CRC-32, polynomial 0x04c11db7, not reflected.
+std::uint32_t oggChecksum(const std::uint8_t* page, std::size_t size) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= std::uint32_t(page[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 0x80000000u ? crc << 1 ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// A valid file whose last page claims a length of 2^33 samples: refused with
+// its reason, before anything is set aside for that length.
+TEST(SharedSound, ALengthTheHeaderClaimsIsNotTrusted) {
+    auto bytes = readBytes("soundBg.ogg");
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t last = text.rfind("OggS");
+    std::uint64_t granule = std::uint64_t(1) << 33;
+    for (int i = 0; i < 8; ++i)
+        bytes[last + 6 + i] = static_cast<std::uint8_t>(granule >> (8 * i));
+    std::fill_n(bytes.begin() + last + 22, 4, 0);
+    std::uint32_t crc = oggChecksum(&bytes[last], bytes.size() - last);
+    for (int i = 0; i < 4; ++i)
+        bytes[last + 22 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    try {
+        decodeSound(bytes);
+        ADD_FAILURE() << "decoded a sound that claims hours";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("seconds a sound may last"), std::string::npos)
+            << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace lark

@@ -44,11 +44,31 @@ TEST(StoreValueJson, KindsAreNotEqualAcross) {
 }
 
 TEST(StoreValueJson, RefusesWhatNoValueStandsFor) {
-    for (const char* json : {"", "nul", "[1,", "null", "{\"a\": 1}", "[1, null]", "2147483648",
-                             "-2147483649", "18446744073709551615", "[1, {}]"}) {
+    for (const char* json :
+         {"", "nul", "[1,", "null", "{\"a\": 1}", "[1, null]", "2147483648", "-2147483649",
+          "18446744073709551615", "[1, {}]", "1e400", "[-1e999]"}) {
         SCOPED_TRACE(json);
         EXPECT_FALSE(StoreValue::fromJson(json).has_value());
     }
+}
+
+std::string nested(int depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// A hostile value in a store decodes to nothing, however deep, and never takes
+// the stack down with it; brackets inside a text do not count.
+TEST(StoreValueJson, NestingHasALimit) {
+    StoreValue deepest = 1;
+    for (int i = 0; i < 64; ++i)
+        deepest = List{deepest};
+    EXPECT_EQ(StoreValue::fromJson(nested(64)), deepest);
+    EXPECT_EQ(StoreValue::fromJson(deepest.toJson()), deepest);
+    EXPECT_EQ(StoreValue::fromJson(nested(1, "\"" + std::string(1000, '[') + "\"")),
+              StoreValue(List{std::string(1000, '[')}));
+    for (int depth : {65, 50000, 1000000})
+        EXPECT_EQ(StoreValue::fromJson(nested(depth)), std::nullopt) << depth;
+    EXPECT_EQ(StoreValue::fromJson(std::string(100000, '{')), std::nullopt);
 }
 
 }  // namespace

@@ -87,6 +87,28 @@ TEST_F(InputMapperTest, MouseMapsThroughTheInverseScale) {
     EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(InputMapperTest, TheWheelTurnsOverWhatThePointerIsOnTowardThePlayerAsPositive) {
+    std::vector<double> notches;
+    button->addEventListener(EventType::Wheel, Listener::unguarded("wheel", [&](const Event& e) {
+                                 notches.push_back(e.wheel);
+                             }));
+    mapper.handle(mouseMotion(310, 110));  // on the button
+    auto wheel = [](float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        return e;
+    };
+    EXPECT_TRUE(mapper.handle(wheel(1)));  // away from the player
+    mapper.handle(wheel(-2));
+    mapper.handle(wheel(1, SDL_MOUSEWHEEL_FLIPPED));
+    EXPECT_FALSE(mapper.handle(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)));
+    EXPECT_EQ(notches, (std::vector<double>{-1, 2, 1}));
+}
+
 TEST_F(InputMapperTest, ANewWindowSizeChangesTheMapping) {
     mapper.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 800));
     mapper.handle(mouseMotion(320, 100));

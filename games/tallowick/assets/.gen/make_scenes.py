@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "container"))
 
 from assetgen.art import GOLD, INK, circle, ell, line, poly, rect, shape_art, stroke, text, with_frames
-from assetgen.clips import (Clip, click_open, code_boxes, dial_lock, exit_door, finish, mini_lock, open_book,
+from assetgen.clips import (ANIM, Clip, click_open, code_boxes, dial_lock, exit_door, finish, mini_lock, open_book,
                             set_drop, single_drop, tap_button, tap_panel)
 from assetgen.items import item_symbols
 from assetgen.library import Library, place
@@ -113,10 +113,12 @@ def book():
               [line([(60, y), (260, y)], "#a09070", 3) for y in (250, 290, 330)])
 
 
-def frames_clip():
-    """Five frames: held parts on frame 1, assembly to frame 5, the cut from 6."""
-    c = Clip("in2_mc", "#000000", "#000000", 9)
-    c.content.append(rect(0, 0, 600, 420, "#3a2a18", stroke(INK, 4), frames=[1, 9]))
+def frames_clip(cut=ANIM):
+    """Five frames: held parts on frame 1, assembly to frame 5 (where the game
+    waits for the knife), the cut over the next `cut` frames, then open."""
+    last = 5 + cut + 1
+    c = Clip("in2_mc", "#000000", "#000000", last)
+    c.content.append(rect(0, 0, 600, 420, "#3a2a18", stroke(INK, 4), frames=[1, last]))
     c.content.append(rect(20, 20, 560, 380, "#15120e", frames=[1, 4]))
     colours = [FRAME_COLOURS[n] for n in (11, 12, 14, 16, 17)]
     for i, col in enumerate(colours):
@@ -126,17 +128,17 @@ def frames_clip():
         add(f"twStrip{i + 1}", {"content": strip(i, col)})
     c.content += [rect(20, 20, 560, 380, None, stroke("#fff2b0", 4 * f), frames=f) for f in (2, 3, 4)]
     picture = whole_picture()
-    c.content += with_frames(picture, [5, 8])
+    c.content += with_frames(picture, [5, last - 1])
     # Where the knife goes: a dotted line down the middle of the picture.
     c.content += [rect(297, 30 + 24 * i, 6, 12, "#ffffff", frames=5) for i in range(15)]
-    for f in (6, 7, 8):
-        c.content.append(line([(300, 20), (300, 20 + 380 * (f - 5) / 4)], "#d5dbe2", 6, frames=f))
+    for f in range(6, last):
+        c.content.append(line([(300, 20), (300, round(20 + 380 * (f - 5) / cut, 1))], "#d5dbe2", 6, frames=f))
     # Cut open: the halves part and show the safe of "zoom18" behind.
-    c.content += [rect(20, 20, 560, 380, "#15120e", frames=9)]
-    c.content += with_frames(lock_picture("zm18_mc", 220, 110, 0.35), 9)
-    c.content += [rect(20, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=9),
-                  rect(490, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=9)]
-    c.content.append(line([(230, 330), (270, 370), (360, 280)], "#7dff9a", 12, frames=9))
+    c.content += [rect(20, 20, 560, 380, "#15120e", frames=last)]
+    c.content += with_frames(lock_picture("zm18_mc", 220, 110, 0.35), last)
+    c.content += [rect(20, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=last),
+                  rect(490, 20, 90, 380, "#8a5a2b", stroke(INK, 3), frames=last)]
+    c.content.append(line([(230, 330), (270, 370), (360, 280)], "#7dff9a", 12, frames=last))
     finish(lib, c)
 
 
