@@ -141,6 +141,12 @@ void programCases(Table& table) {
             where = "offscreen";
         }
     }
+    // A save of its own, so the title offers a new game as on a first start.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path fresh = std::filesystem::path(data ? data : "/tmp") / "program-case";
+    std::filesystem::remove_all(fresh);
+    std::filesystem::create_directories(fresh);
+    setenv("XDG_DATA_HOME", fresh.c_str(), 1);
     auto previousSound = setSoundBackend(std::make_shared<MixerSoundBackend>());
     {
         Player player;

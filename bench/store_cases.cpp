@@ -1,6 +1,7 @@
 // The save store against raw SQLite with the store's own settings (a
 // write-ahead log, every commit synced, the same table and statement): one
-// write, and the 21 slot records of an inventory shift.
+// write, and the 21 slot records of an inventory shift, in one loop step as the
+// game makes it and, for reference, as separate writes.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "cases.h"
+#include "core/step.h"
 #include "store/store.h"
 
 namespace lark::bench {
@@ -71,24 +73,31 @@ void storeCases(Table& table) {
                            compare([&] { store.write("timeCount", ++n); },
                                    [&] { raw.write("timeCount", std::to_string(++n)); }),
                            "", std::nullopt));
-        // Each write of the store commits by itself: the shift is 21 commits.
-        table.add(ratioRow(
-            "21-slot inventory shift, against one raw SQLite transaction",
-            compare(
-                [&] {
-                    ++n;
-                    for (int s = 1; s <= kShiftedSlots; ++s)
-                        store.write("inven" + std::to_string(s), slotRecord(s + n % 7));
-                },
-                [&] {
-                    ++n;
-                    raw.exec("BEGIN");
-                    for (int s = 1; s <= kShiftedSlots; ++s)
-                        raw.write("inven" + std::to_string(s), slotRecord(s + n % 7).toJson());
-                    raw.exec("COMMIT");
-                },
-                9),
-            "<= 1.2", 1.2));
+        auto rawShift = [&] {
+            ++n;
+            raw.exec("BEGIN");
+            for (int s = 1; s <= kShiftedSlots; ++s)
+                raw.write("inven" + std::to_string(s), slotRecord(s + n % 7).toJson());
+            raw.exec("COMMIT");
+        };
+        auto shift = [&] {
+            ++n;
+            for (int s = 1; s <= kShiftedSlots; ++s)
+                store.write("inven" + std::to_string(s), slotRecord(s + n % 7));
+        };
+        // As the game makes it: the writes of one loop step, committed together.
+        table.add(
+            ratioRow("21-slot inventory shift in one step, against one raw SQLite transaction",
+                     compare(
+                         [&] {
+                             StepScope step;
+                             shift();
+                         },
+                         rawShift, 9),
+                     "<= 1.2", 1.2));
+        // Outside a step every write commits by itself.
+        table.add(ratioRow("21 slot writes outside a step, against one raw SQLite transaction",
+                           compare(shift, rawShift, 9), "", std::nullopt));
     }
     std::filesystem::remove_all(dir);
 }

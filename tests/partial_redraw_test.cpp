@@ -18,8 +18,9 @@ namespace {
 // Half the window's size: the same redraws at a quarter of the cost.
 constexpr int kWidth = 640, kHeight = 400;
 constexpr int kChannelTolerance = 8;
-// A glow's blur at the edge of a partial frame's clip can round a pixel or two
-// differently; more than this many in one frame is a fault.
+// Cairo rasterises a curve's edge pixel a little differently under a clip (in
+// Tallowick's ring puzzle one pixel of a stroked ring, by 10 of 255); more than
+// this many such pixels in a frame is a fault.
 constexpr int kOutlierPixels = 4;
 
 class SideBySide {
@@ -67,7 +68,6 @@ void playComparing(const std::string& scenario) {
                 Listener("partial-redraw", guard,
                          [&pair, &stage, &at](const Event&) { pair.compare(stage, at); }));
         }
-        if (c.name == "screenshot") continue;
         at = "line " + std::to_string(c.line) + " (" + c.name + ")";
         runner.run(c);
         pair.compare(host.engine().stage(), "after " + at);

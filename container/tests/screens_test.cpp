@@ -2,6 +2,7 @@
 // Continue with and without a saved game, the confirmation overlay, and the
 // text clips that follow the language.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "container/tests/screens_scene.h"
 
@@ -180,6 +181,22 @@ TEST_F(Screens, ContinueFromTheTitleOrTheOverlayEntersTheGame) {
     EXPECT_EQ(gameArrivals, 2);
     EXPECT_FALSE(game().mc_Indication->visible());
     EXPECT_TRUE(game().sharedobj.read("saved"));  // Continue keeps the save
+}
+
+// A saved marker whose stored value cannot be read is still a saved game: the
+// title offers Continue, and the rest of the save is restored.
+TEST_F(Screens, AnUnreadableSavedMarkerStillOffersContinue) {
+    saveAGame();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(game().sharedobj.file().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE entries SET value = '[tr' WHERE key = 'saved'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    game().goLabel("start");
+    EXPECT_TRUE(clip("btnContinue")->visible());
+    EXPECT_EQ(game().key("puzzle6"), 2);
+    EXPECT_EQ(game().currentlabel, "zoom7");
 }
 
 TEST_F(Screens, EachTitleVisitAddsAFreshOverlayAndLeavesTheOldOneHidden) {

@@ -57,6 +57,42 @@ PixelBox pixelBox(cairo_t* cr, const Rect& r, int gx, int gy, int clipReach = 1)
     return {lo(r.x, cx0, gx), lo(r.y, cy0, gy), hi(r.right(), cx1, gx), hi(r.bottom(), cy1, gy)};
 }
 
+// The stage's children that kept their place but changed it among the others
+// (containers below it report that as a change of their own): those outside
+// a longest run the two orders share. Ones that came or went are not among them.
+std::vector<const DisplayObject*> movedOnTop(const std::vector<const DisplayObject*>& before,
+                                             const std::vector<DisplayObjectPtr>& now) {
+    std::vector<const DisplayObject*> a, b;
+    for (const auto& child : now)
+        if (std::find(before.begin(), before.end(), child.get()) != before.end())
+            b.push_back(child.get());
+    for (const DisplayObject* o : before)
+        if (std::find(b.begin(), b.end(), o) != b.end()) a.push_back(o);
+    if (a == b) return {};
+    // Longest common subsequence, table-filled; the stage holds a handful.
+    std::size_t n = a.size();
+    std::vector<std::vector<int>> run(n + 1, std::vector<int>(n + 1, 0));
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = n; j-- > 0;)
+            run[i][j] =
+                a[i] == b[j] ? run[i + 1][j + 1] + 1 : std::max(run[i + 1][j], run[i][j + 1]);
+    std::vector<const DisplayObject*> kept;
+    for (std::size_t i = 0, j = 0; i < n && j < n;) {
+        if (a[i] == b[j]) {
+            kept.push_back(a[i]);
+            ++i, ++j;
+        } else if (run[i + 1][j] >= run[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    std::vector<const DisplayObject*> moved;
+    for (const DisplayObject* o : a)
+        if (std::find(kept.begin(), kept.end(), o) == kept.end()) moved.push_back(o);
+    return moved;
+}
+
 }  // namespace
 
 Renderer::Renderer(int width, int height) : image_(width, height) {}
@@ -70,12 +106,18 @@ void Renderer::resize(int width, int height) {
 bool Renderer::render(const Stage& stage) {
     if (!stale_ && &stage == lastStage_ && DisplayObject::displayRevision() == lastRevision_)
         return false;
-    if (stale_ || &stage != lastStage_ || stage.revision() != lastStageRevision_) {
+    if (stale_ || &stage != lastStage_ || !(stage.background() == lastBackground_)) {
         draw(stage);
         return true;
     }
     recordStage(stage, next_);
     Damage damage = damageBetween(drawn_, next_, width(), height());
+    for (const DisplayObject* moved : movedOnTop(lastTopLevel_, stage.children())) {
+        if (auto it = drawn_.find(moved); it != drawn_.end())
+            damage.add(it->second.box.clippedTo(width(), height()));
+        if (auto it = next_.find(moved); it != next_.end())
+            damage.add(it->second.box.clippedTo(width(), height()));
+    }
     // Past about half the picture, one pass over everything is cheaper.
     if (damage.area() * 2 > static_cast<long>(width()) * height()) {
         paint(stage, nullptr);
@@ -117,7 +159,10 @@ void Renderer::finishFrame(const Stage& stage, bool whole) {
     std::swap(drawn_, next_);
     lastStage_ = &stage;
     lastRevision_ = DisplayObject::displayRevision();
-    lastStageRevision_ = stage.revision();
+    lastBackground_ = stage.background();
+    lastTopLevel_.clear();
+    for (const auto& child : stage.children())
+        lastTopLevel_.push_back(child.get());
     stale_ = false;
 }
 

@@ -58,7 +58,10 @@ class Renderer {
     TextLayouts text_;
     double scaleX_ = 1, scaleY_ = 1;
     const Stage* lastStage_ = nullptr;
-    std::uint64_t lastRevision_ = 0, lastStageRevision_ = 0;
+    std::uint64_t lastRevision_ = 0;
+    Color lastBackground_;
+    // The stage's children as last drawn, in order; never dereferenced.
+    std::vector<const DisplayObject*> lastTopLevel_;
     FrameRecord drawn_, next_;
     // While a partial frame is drawn: the damage; objects under none of it are skipped.
     const Damage* only_ = nullptr;

@@ -84,6 +84,12 @@ void Store::trace(std::string_view what) const {
 }
 
 void Store::writeFailed(const std::string& what) {
+    if (connection_ && lastErrorIsBusy(*connection_)) {
+        // Waiting at every write would stall the game each time.
+        writable_ = false;
+        trace(what + "; another program holds the store, the game plays on without saving");
+        return;
+    }
     if (!failing_) trace(what + " (further failed writes go unreported until one succeeds)");
     failing_ = true;
 }

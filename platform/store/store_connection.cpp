@@ -29,9 +29,10 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 
 // A writer held up by a connection outside our own programs (another tool on
-// the file) gets this long before a write gives up. Two copies of a game never
-// wait on each other: only one of them writes (see store_hold.h).
-constexpr int kBusyTimeoutMs = 2000;
+// the file) gets this long once; the store then stops saving (see Store). Two
+// copies of a game never wait on each other: only one of them writes (see
+// store_hold.h).
+constexpr int kBusyTimeoutMs = 500;
 
 OpenFault faultOf(int rc) {
     switch (rc & 0xff) {
@@ -179,6 +180,11 @@ std::optional<std::string> finishStep(StoreConnection& c) {
     std::string reason = lastError(c);
     sqlite3_exec(c.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return reason;
+}
+
+bool lastErrorIsBusy(const StoreConnection& connection) {
+    int rc = connection.db ? sqlite3_errcode(connection.db.get()) & 0xff : SQLITE_OK;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
 }
 
 std::string lastError(const StoreConnection& connection) {

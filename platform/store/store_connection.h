@@ -68,6 +68,9 @@ bool insertRows(StoreConnection& connection,
 // (everything the step wrote is then rolled back).
 std::optional<std::string> finishStep(StoreConnection& connection);
 
+// Whether the connection's last error was another connection's lock.
+bool lastErrorIsBusy(const StoreConnection& connection);
+
 // SQLite's message for the connection's last error.
 std::string lastError(const StoreConnection& connection);
 

@@ -230,9 +230,18 @@ TEST_F(SlidingLayout, TheAuthoredLayoutIsSolvedByPlay) {
             if (cellOf(b.x, s.g.x0) == slide.col && cellOf(b.y, s.g.y0) == slide.row) k = i;
         }
         ASSERT_NE(k, 0) << "slide " << n << ": no block at " << slide.col << "," << slide.row;
+        auto big = block(13);
         select(k);
         push(slide.arrow);
         settle();
+        if (n + 1 == road.size()) {
+            // The last slide is met mid-way: the mark touches the goal before
+            // the big block reaches the goal's cells, and it stops there.
+            const double dx = big->x() - lark::asNumber(big->value("dx"));
+            const double dy = big->y() - lark::asNumber(big->value("dy"));
+            EXPECT_TRUE(std::fmod(dx, s.g.pitch) != 0 || std::fmod(dy, s.g.pitch) != 0)
+                << dx << "," << dy;
+        }
         if (n + 1 < road.size()) {
             ASSERT_EQ(game().gameMc->currentLabel(), "zoom62") << "solved early, at slide " << n;
         }

@@ -433,6 +433,31 @@ TEST(StoreFaults, UnreadableValueReadsAsMissingAndSparesTheRest) {
     EXPECT_EQ(store.read("broken"), StoreValue(2));
 }
 
+// Another program (not a copy of the game) holding the store's write lock:
+// the first write waits a moment and fails, and the store then stops saving
+// rather than waiting again at every write.
+TEST(StoreFaults, StoreLockedByAnotherProgramStopsSavingOnce) {
+    TempDir dir;
+    const auto file = dir / "s.sqlite";
+    fillStore(file);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        TraceCapture traces;
+        Store store(file);
+        EXPECT_EQ(store.read("labelname"), StoreValue("zoom7"));
+        for (int i = 0; i < 20; ++i)
+            EXPECT_FALSE(store.write("puzzle9", i));
+        EXPECT_FALSE(store.isSaving());
+        ASSERT_EQ(traces.lines.size(), 1u);
+        EXPECT_TRUE(traces.contains("another program holds the store"));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Store(file).read("labelname"), StoreValue("zoom7"));
+}
+
 TEST(StoreFaults, EmptyFileIsAFreshStoreNotABadOne) {
     TempDir dir;
     writeFile(dir / "s.sqlite", "");

@@ -44,8 +44,9 @@ TEST(StoreValueJson, KindsAreNotEqualAcross) {
 }
 
 TEST(StoreValueJson, RefusesWhatNoValueStandsFor) {
-    for (const char* json : {"", "nul", "[1,", "null", "{\"a\": 1}", "[1, null]", "2147483648",
-                             "-2147483649", "18446744073709551615", "[1, {}]", "1e400", "[-1e999]"}) {
+    for (const char* json :
+         {"", "nul", "[1,", "null", "{\"a\": 1}", "[1, null]", "2147483648", "-2147483649",
+          "18446744073709551615", "[1, {}]", "1e400", "[-1e999]"}) {
         SCOPED_TRACE(json);
         EXPECT_FALSE(StoreValue::fromJson(json).has_value());
     }

@@ -21,7 +21,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "container"))
 
 from assetgen.art import GOLD, INK, circle, poly, rect, rrect, stroke, text, translate, with_frames  # noqa: E402
-from assetgen.clips import (Clip, click_open, code_boxes, dial_lock, finish, mini_lock, open_book,  # noqa: E402
+from assetgen.clips import (ANIM, Clip, click_open, code_boxes, dial_lock, finish, mini_lock, open_book,  # noqa: E402
                             set_drop, single_drop, tap_button, tap_panel)
 from assetgen.items import item_symbols  # noqa: E402
 from assetgen.library import Library, place  # noqa: E402
@@ -84,7 +84,7 @@ lib.symbols["zm28_mc"]["content"] += with_frames(code_boxes([7, 5, 10, 8, 4], 45
 click_open(lib, "zm31_mc", "#4a2a4a", "#8a5a8a", 24)
 
 
-def door_clip(name, w=180, h=350, frames=6):
+def door_clip(name, w=180, h=350, frames=ANIM):
     """The door of "main1": it swings open on a dark hallway from "a1"."""
     c = Clip(name, "#4f3420", "#4f3420", frames)
     c.labels = {"a1": 2}
