@@ -116,8 +116,6 @@ TEST(PointerEvents, TheWheelBubblesFromWhatThePointerIsOnWithItsNotches) {
     for (auto o : {s.btn, s.scene})
         o->addEventListener(
             EventType::Wheel,
-            // The name, not the object: a listener holding its own
-            // object would keep it alive for ever.
             Listener::unguarded("wheel", [&heard, at = o->name()](const Event& e) {
                 heard.push_back(e.target->name() + "@" + at + " " + std::to_string(int(e.wheel)));
             }));
