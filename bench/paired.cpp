@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace lark::bench {
 
@@ -13,11 +14,19 @@ using Clock = std::chrono::steady_clock;
 // A sample long enough that the clock's grain and one-off stalls are small in it.
 constexpr double kSampleSeconds = 0.004;
 
-double run(const Work& work, int reps) {
-    auto start = Clock::now();
+double now(Timing timing) {
+    if (timing == Timing::Wall)
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double run(const Work& work, int reps, Timing timing) {
+    double start = now(timing);
     for (int i = 0; i < reps; ++i)
         work();
-    return std::chrono::duration<double>(Clock::now() - start).count() / reps;
+    return (now(timing) - start) / reps;
 }
 
 int repsFor(double secondsEach) {
@@ -33,17 +42,17 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-Ratio compare(const Work& a, const Work& b, int rounds) {
-    int reps = repsFor(std::min(run(a, 1), run(b, 1)));
+Ratio compare(const Work& a, const Work& b, int rounds, Timing timing) {
+    int reps = repsFor(std::min(run(a, 1, timing), run(b, 1, timing)));
     std::vector<double> ta, tb, ratios;
     for (int i = 0; i < rounds; ++i) {
         double sa, sb;
         if (i % 2 == 0) {
-            sa = run(a, reps);
-            sb = run(b, reps);
+            sa = run(a, reps, timing);
+            sb = run(b, reps, timing);
         } else {
-            sb = run(b, reps);
-            sa = run(a, reps);
+            sb = run(b, reps, timing);
+            sa = run(a, reps, timing);
         }
         ta.push_back(sa);
         tb.push_back(sb);
@@ -53,11 +62,11 @@ Ratio compare(const Work& a, const Work& b, int rounds) {
     return {median(ratios), *lo, *hi, median(ta), median(tb)};
 }
 
-double timeOf(const Work& work, int rounds) {
-    int reps = repsFor(run(work, 1));
+double timeOf(const Work& work, int rounds, Timing timing) {
+    int reps = repsFor(run(work, 1, timing));
     std::vector<double> t;
     for (int i = 0; i < rounds; ++i)
-        t.push_back(run(work, reps));
+        t.push_back(run(work, reps, timing));
     return median(t);
 }
 

@@ -18,13 +18,18 @@ struct Ratio {
     double secondsA = 0, secondsB = 0;     // median time of one run of each
 };
 
+// What a sample counts: the CPU time of the whole process (every thread; a
+// busy machine's other work does not count) or the time on the wall (for work
+// that waits on the disk).
+enum class Timing { Cpu, Wall };
+
 // After a warm-up run of each, times `a` and `b` in `rounds` rounds of the
 // same number of runs each (enough for a sample of a few milliseconds); the
 // side that goes first flips every round.
-Ratio compare(const Work& a, const Work& b, int rounds = 21);
+Ratio compare(const Work& a, const Work& b, int rounds = 21, Timing timing = Timing::Cpu);
 
 // Seconds of one run of `work`, as the median of `rounds` samples.
-double timeOf(const Work& work, int rounds = 11);
+double timeOf(const Work& work, int rounds = 11, Timing timing = Timing::Cpu);
 
 struct Row {
     std::string what;

@@ -69,10 +69,11 @@ void storeCases(Table& table) {
         Store store(dir / "store.db");
         RawSqlite raw(dir / "raw.db");
         int n = 0;
-        table.add(ratioRow("store: one write, against raw SQLite",
-                           compare([&] { store.write("timeCount", ++n); },
-                                   [&] { raw.write("timeCount", std::to_string(++n)); }),
-                           "", std::nullopt));
+        table.add(ratioRow(
+            "store: one write, against raw SQLite",
+            compare([&] { store.write("timeCount", ++n); },
+                    [&] { raw.write("timeCount", std::to_string(++n)); }, 21, Timing::Wall),
+            "", std::nullopt));
         auto rawShift = [&] {
             ++n;
             raw.exec("BEGIN");
@@ -97,7 +98,7 @@ void storeCases(Table& table) {
                      "<= 1.2", 1.2));
         // Outside a step every write commits by itself.
         table.add(ratioRow("21 slot writes outside a step, against one raw SQLite transaction",
-                           compare(shift, rawShift, 9), "", std::nullopt));
+                           compare(shift, rawShift, 9, Timing::Wall), "", std::nullopt));
     }
     std::filesystem::remove_all(dir);
 }

@@ -43,7 +43,7 @@ FieldReader::FieldReader(const Json& value, std::string path, FileErrors& errors
     : path_(std::move(path)), errors_(errors) {
     if (value.is_object()) {
         object_ = &value;
-        known_.assign(value.size(), false);
+        if (value.size() > kInlineFields) moreKnown_.assign(value.size(), false);
     } else
         reportType(errors_, path_, "an object", value);
 }
@@ -58,7 +58,7 @@ const Json* FieldReader::field(std::string_view key, Need need) {
     const auto& members = *object_->get_ptr<const Json::object_t*>();
     for (auto it = members.begin(); it != members.end(); ++it) {
         if (it->first == key) {
-            known_[static_cast<std::size_t>(it - members.begin())] = true;
+            markKnown(static_cast<std::size_t>(it - members.begin()));
             return &it->second;
         }
     }
@@ -140,11 +140,23 @@ void FieldReader::finish() {
     if (!object_) return;
     std::size_t i = 0;
     for (const auto& [key, value] : *object_->get_ptr<const Json::object_t*>())
-        if (!known_[i++]) errors_.add(path_, "unknown field \"" + key + "\"");
+        if (!isKnown(i++)) errors_.add(path_, "unknown field \"" + key + "\"");
 }
 
 void FieldReader::acceptAll() {
-    known_.assign(known_.size(), true);
+    known_ = ~std::uint64_t{0};
+    moreKnown_.assign(moreKnown_.size(), true);
+}
+
+void FieldReader::markKnown(std::size_t i) {
+    if (!moreKnown_.empty())
+        moreKnown_[i] = true;
+    else
+        known_ |= std::uint64_t{1} << i;
+}
+
+bool FieldReader::isKnown(std::size_t i) const {
+    return !moreKnown_.empty() ? bool(moreKnown_[i]) : (known_ >> i & 1) != 0;
 }
 
 std::optional<std::string> readText(const Json& value, const std::string& path,
@@ -202,7 +214,7 @@ std::optional<Color> parseHex(const std::string& s) {
 
 std::optional<Color> readColor(const Json& value, const std::string& path, FileErrors& errors) {
     if (value.is_string()) {
-        if (auto c = parseHex(value.get<std::string>())) return c;
+        if (auto c = parseHex(value.get_ref<const std::string&>())) return c;
     }
     reportType(errors, path, "a colour \"#rrggbb\"", value);
     return std::nullopt;

@@ -3,6 +3,7 @@
 // reported with their JSON pointer paths.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +57,13 @@ class FieldReader {
     const Json* object_ = nullptr;
     std::string path_;
     FileErrors& errors_;
-    // Which of the object's fields were asked for, by their place in it.
-    std::vector<bool> known_;
+    void markKnown(std::size_t i);
+    bool isKnown(std::size_t i) const;
+    // Which of the object's fields were asked for, by their place in it: bits
+    // of one word for an object of a few fields, a list for a larger one.
+    static constexpr std::size_t kInlineFields = 64;
+    std::uint64_t known_ = 0;
+    std::vector<bool> moreKnown_;
 };
 
 // What a value is, for "expected ..., got ..." messages.

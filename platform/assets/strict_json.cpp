@@ -48,13 +48,13 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     bool end_array() override { return close(); }
 
     bool key(string_t& k) override {
-        Level& top = stack_.back();
+        Level& top = stack_[depth_ - 1];
         if (!top.given(k)) {
             top.next = &top.members.emplace_back(std::move(k), nullptr).second;
             top.inRepeat = false;
             return true;
         }
-        errors_.add(pathTo(stack_.size()), "\"" + k + "\" given twice");
+        errors_.add(pathTo(depth_), "\"" + k + "\" given twice");
         top.next = &discarded_.emplace_back();
         top.inRepeat = true;
         top.repeated = std::move(k);
@@ -97,8 +97,8 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
 
     // Where the next value goes.
     Json* slot() {
-        if (stack_.empty()) return &root;
-        Level& top = stack_.back();
+        if (depth_ == 0) return &root;
+        Level& top = stack_[depth_ - 1];
         if (top.isObject) return top.next;
         top.value->push_back(nullptr);
         return &top.value->back();
@@ -108,33 +108,38 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
         return true;
     }
     bool open(bool isObject) {
-        if (stack_.size() >= kMaxJsonDepth) {
-            errors_.add(pathTo(stack_.size()),
+        if (depth_ >= kMaxJsonDepth) {
+            errors_.add(pathTo(depth_),
                         "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
             ok = false;
             return false;
         }
         Json* where = slot();
         *where = isObject ? Json::object() : Json::array();
-        Level& level = stack_.emplace_back();
+        // Levels are kept for the next container as deep, with their room.
+        if (depth_ == stack_.size()) stack_.emplace_back();
+        Level& level = stack_[depth_++];
         level.value = where;
         level.isObject = isObject;
+        level.members.clear();
+        level.index.clear();
+        level.inRepeat = false;
         return true;
     }
     bool close() {
-        Level& top = stack_.back();
+        Level& top = stack_[depth_ - 1];
         if (top.isObject) {
             auto& object = *top.value->get_ptr<Json::object_t*>();
             object.reserve(top.members.size());
             for (auto& [k, v] : top.members)
                 object.emplace_back(std::move(k), std::move(v));
         }
-        stack_.pop_back();
+        --depth_;
         return true;
     }
 
     // The JSON pointer of the container `depth` levels down the open ones
-    // (0: the document itself).
+    // (1: the document itself).
     std::string pathTo(std::size_t depth) const {
         std::string path;
         for (std::size_t i = 0; i + 1 < depth; ++i) {
@@ -160,7 +165,8 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     }
 
     FileErrors& errors_;
-    std::vector<Level> stack_;
+    std::vector<Level> stack_;  // the open containers are the first depth_
+    std::size_t depth_ = 0;
     std::deque<Json> discarded_;  // values of repeated keys; deque keeps them in place
 };
 
