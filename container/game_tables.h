@@ -245,7 +245,8 @@ RoomRow roomRow(std::string label, std::vector<std::string> copies = {},
 // A room that hides its pick-up close-ups among `closeups` (pickupHides), then
 // by its own `hides`.
 RoomRow roomRow(std::string label, std::vector<std::string> copies,
-                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides);
+                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides,
+                std::vector<std::string> ownClips = {});
 
 struct InnerRow {
     std::string label;                            // "iner1"

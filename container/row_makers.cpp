@@ -144,8 +144,9 @@ RoomRow roomRow(std::string label, std::vector<std::string> copies,
 }
 
 RoomRow roomRow(std::string label, std::vector<std::string> copies,
-                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides) {
-    RoomRow r = roomRow(std::move(label), std::move(copies));
+                const std::vector<CloseupRow>& closeups, std::vector<HideRule> hides,
+                std::vector<std::string> ownClips) {
+    RoomRow r = roomRow(std::move(label), std::move(copies), std::move(ownClips));
     r.hides = pickupHides(r.label, closeups);
     r.hides.insert(r.hides.end(), hides.begin(), hides.end());
     return r;

@@ -261,6 +261,8 @@ void controlFaultsIn(const DisplayObjectPtr& root, const std::optional<Frame>& f
         for (std::size_t j = i + 1; j < controls.size() && c.apart; ++j) {
             const Control& d = controls[j];
             if (!d.apart || c.modal || d.modal || related(c.object.get(), d.object.get())) continue;
+            // A modal panel's buttons share the panel, not the scene beneath it.
+            if (modalPanelOf(*c.object) != modalPanelOf(*d.object)) continue;
             // A part drawn on a control (a clip standing on its plate) covers nothing of it.
             if (inside(d.box, c.box) && d.order > c.order) continue;
             if (overlaps(c.drawn, d.drawn))

@@ -138,10 +138,8 @@ HideRule hideAt(const char* hotspot, int item, int atLeast) {
 std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
     auto room = [&closeups](const char* label, std::vector<std::string> copies,
                             std::vector<HideRule> hides, std::vector<std::string> own = {}) {
-        RoomRow r = larkmoor::roomRow(label, std::move(copies), std::move(own));
-        r.hides = larkmoor::pickupHides(label, closeups);
-        r.hides.insert(r.hides.end(), hides.begin(), hides.end());
-        return r;
+        return larkmoor::roomRow(label, std::move(copies), closeups, std::move(hides),
+                                 std::move(own));
     };
     return {
         room("main1", {"zm4_mc", "zm3_mc", "zm2_mc"},

@@ -111,10 +111,7 @@ std::vector<CloseupRow> closeups() {
 std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
     auto room = [&closeups](const char* label, std::vector<std::string> copies,
                             std::vector<HideRule> hides) {
-        RoomRow r = larkmoor::roomRow(label, std::move(copies));
-        r.hides = larkmoor::pickupHides(label, closeups);
-        r.hides.insert(r.hides.end(), hides.begin(), hides.end());
-        return r;
+        return larkmoor::roomRow(label, std::move(copies), closeups, std::move(hides));
     };
     return {
         room("main1", {"zm3_mc", "zm33_mc", "zm27_mc", "zm34_mc"},

@@ -63,12 +63,14 @@ def item_art(n):
         colour, mark = PIECE_LOOKS[n]
         return jigsaw(colour) + shape_art(mark, "#fbf6ea", 44, 44, 16)
     if n in (9, 10):  # the two halves of a torn clue paper
+        # Each half as wide as the other, its torn edge facing the other's,
+        # so that both fill their slot and read as the two halves of a page.
         torn = [(74, 14), (66, 30), (76, 46), (64, 62), (74, 78), (68, 88)]
-        if n == 9:
-            outline = [(18, 14)] + torn + [(18, 88)]
-        else:
-            outline = [(84, 14)] + torn + [(84, 88)]
-        lines = [line([(28 if n == 9 else 72, y), (58 if n == 9 else 80, y)], "#6b5b3b", 3) for y in (34, 50, 66)]
+        if n == 10:
+            torn = [(100 - x, y) for x, y in torn]
+        edge = 18 if n == 9 else 82
+        outline = [(edge, 14)] + torn + [(edge, 88)]
+        lines = [line([(28 if n == 9 else 42, y), (58 if n == 9 else 72, y)], "#6b5b3b", 3) for y in (34, 50, 66)]
         return [poly(outline, "#fbf3dc", s)] + lines
     if n in CARD_SUITS:
         return ([rrect(22, 10, 56, 80, 8, "#fdfdfd", stroke(INK, 3))] +
