@@ -40,12 +40,31 @@ void reportType(FileErrors& errors, const std::string& path, std::string_view ex
 }
 
 FieldReader::FieldReader(const Json& value, std::string path, FileErrors& errors)
-    : path_(std::move(path)), errors_(errors) {
+    : path_(std::move(path)), pathMade_(true), errors_(errors) {
+    take(value);
+}
+
+FieldReader::FieldReader(const Json& value, const std::string& arrayPath, std::size_t index,
+                         FileErrors& errors)
+    : arrayPath_(&arrayPath), index_(index), errors_(errors) {
+    take(value);
+}
+
+void FieldReader::take(const Json& value) {
     if (value.is_object()) {
         object_ = &value;
         if (value.size() > kInlineFields) moreKnown_.assign(value.size(), false);
-    } else
-        reportType(errors_, path_, "an object", value);
+    } else {
+        reportType(errors_, path(), "an object", value);
+    }
+}
+
+const std::string& FieldReader::path() const {
+    if (!pathMade_) {
+        path_ = pointerJoin(*arrayPath_, std::to_string(index_));
+        pathMade_ = true;
+    }
+    return path_;
 }
 
 bool FieldReader::has(std::string_view key) const {
@@ -62,7 +81,7 @@ const Json* FieldReader::field(std::string_view key, Need need) {
             return &it->second;
         }
     }
-    if (need == Need::Required) errors_.add(path_, "missing field \"" + std::string(key) + "\"");
+    if (need == Need::Required) errors_.add(path(), "missing field \"" + std::string(key) + "\"");
     return nullptr;
 }
 
@@ -140,7 +159,7 @@ void FieldReader::finish() {
     if (!object_) return;
     std::size_t i = 0;
     for (const auto& [key, value] : *object_->get_ptr<const Json::object_t*>())
-        if (!isKnown(i++)) errors_.add(path_, "unknown field \"" + key + "\"");
+        if (!isKnown(i++)) errors_.add(path(), "unknown field \"" + key + "\"");
 }
 
 void FieldReader::acceptAll() {

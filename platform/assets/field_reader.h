@@ -25,13 +25,17 @@ class FieldReader {
   public:
     // Reports a value that is not an object; such a reader yields no fields.
     FieldReader(const Json& value, std::string path, FileErrors& errors);
+    // Element `index` of the array at `arrayPath` (which outlives the reader);
+    // its path is made only when an error needs it.
+    FieldReader(const Json& value, const std::string& arrayPath, std::size_t index,
+                FileErrors& errors);
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
     bool isObject() const { return object_ != nullptr; }
     bool has(std::string_view key) const;
-    const std::string& path() const { return path_; }
-    std::string pathOf(std::string_view key) const { return pointerJoin(path_, key); }
+    const std::string& path() const;
+    std::string pathOf(std::string_view key) const { return pointerJoin(path(), key); }
     FileErrors& errors() { return errors_; }
 
     // The raw field, marked as known; reports it missing when required.
@@ -55,7 +59,11 @@ class FieldReader {
 
   private:
     const Json* object_ = nullptr;
-    std::string path_;
+    void take(const Json& value);
+    mutable std::string path_;
+    const std::string* arrayPath_ = nullptr;
+    std::size_t index_ = 0;
+    mutable bool pathMade_ = false;
     FileErrors& errors_;
     void markKnown(std::size_t i);
     bool isKnown(std::size_t i) const;

@@ -1,6 +1,7 @@
 #include "assets/symbol_reader.h"
 
 #include <array>
+#include <limits>
 #include <map>
 
 #include "assets/field_reader.h"
@@ -24,30 +25,40 @@ std::string range(int from, int to) {
 std::optional<Span> readSpan(FieldReader& r, int total) {
     const Json* v = r.field("frames");
     if (!v) return Span{1, total};
-    std::string at = r.pathOf("frames");
     FileErrors& errors = r.errors();
+    // The path is made only for a fault.
+    auto whole = [](const Json& n) -> std::optional<int> {
+        if (n.is_number_integer() && n >= 0 && n <= std::numeric_limits<int>::max())
+            return n.get<int>();
+        return std::nullopt;
+    };
     Span s;
-    if (v->is_number()) {
-        auto n = readWhole(*v, at, errors);
+    if (auto n = whole(*v)) {
+        s = {*n, *n};
+    } else if (v->is_array() && v->size() == 2 && whole((*v)[0]) && whole((*v)[1])) {
+        s = {*whole((*v)[0]), *whole((*v)[1])};
+    } else if (v->is_number()) {
+        auto n = readWhole(*v, r.pathOf("frames"), errors);
         if (!n) return std::nullopt;
         s = {*n, *n};
     } else if (v->is_array() && v->size() == 2) {
+        std::string at = r.pathOf("frames");
         auto a = readWhole((*v)[0], pointerJoin(at, "0"), errors);
         auto b = readWhole((*v)[1], pointerJoin(at, "1"), errors);
         if (!a || !b) return std::nullopt;
         s = {*a, *b};
     } else {
-        reportType(errors, at, "a frame number or [first, last]", *v);
+        reportType(errors, r.pathOf("frames"), "a frame number or [first, last]", *v);
         return std::nullopt;
     }
     if (s.from > s.to) {
-        errors.add(at, "span " + range(s.from, s.to) + " ends before it starts");
+        errors.add(r.pathOf("frames"), "span " + range(s.from, s.to) + " ends before it starts");
         return std::nullopt;
     }
     if (s.from < 1 || s.to > total) {
         std::string what =
             s.from == s.to ? "frame " + std::to_string(s.from) : "span " + range(s.from, s.to);
-        errors.add(at, what + " outside " + range(1, total));
+        errors.add(r.pathOf("frames"), what + " outside " + range(1, total));
         return std::nullopt;
     }
     return s;
@@ -63,9 +74,9 @@ constexpr std::array<std::pair<const char*, bool Placement::*>, 5> kPlacementSwi
      {"mouseChildren", &Placement::mouseChildren},
      {"handCursor", &Placement::handCursor}}};
 
-void readPlacement(const Json& value, const std::string& path, ParsedSymbol& out,
-                   FileErrors& errors) {
-    FieldReader r(value, path, errors);
+void readPlacement(const Json& value, const std::string& listPath, std::size_t index,
+                   ParsedSymbol& out, FileErrors& errors) {
+    FieldReader r(value, listPath, index, errors);
     Placement p;
     std::string ref = r.text("symbol", Need::Required).value_or("");
     p.name = r.text("name").value_or("");
@@ -81,7 +92,7 @@ void readPlacement(const Json& value, const std::string& path, ParsedSymbol& out
     if (auto scale = r.number("scale")) {
         p.scaleX = p.scaleY = *scale;
         if (r.has("scaleX") || r.has("scaleY"))
-            errors.add(path, "give \"scale\" or \"scaleX\"/\"scaleY\", not both");
+            errors.add(r.path(), "give \"scale\" or \"scaleX\"/\"scaleY\", not both");
     }
     if (auto sx = r.number("scaleX")) p.scaleX = *sx;
     if (auto sy = r.number("scaleY")) p.scaleY = *sy;
@@ -95,7 +106,7 @@ void readPlacement(const Json& value, const std::string& path, ParsedSymbol& out
 void readClipContent(const Json& list, const std::string& path, Symbol& symbol,
                      FileErrors& errors) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        FieldReader r(list[i], pointerJoin(path, std::to_string(i)), errors);
+        FieldReader r(list[i], path, i, errors);
         auto span = readSpan(r, symbol.frames);
         auto g = readGraphic(r);
         r.finish();
@@ -105,10 +116,11 @@ void readClipContent(const Json& list, const std::string& path, Symbol& symbol,
 
 // What clips and localised clips share: children and drawn content on spans.
 void readTimelineBody(FieldReader& r, ParsedSymbol& out) {
-    if (const Json* list = r.array("placements"))
+    if (const Json* list = r.array("placements")) {
+        std::string at = r.pathOf("placements");
         for (std::size_t i = 0; i < list->size(); ++i)
-            readPlacement((*list)[i], pointerJoin(r.pathOf("placements"), std::to_string(i)), out,
-                          r.errors());
+            readPlacement((*list)[i], at, i, out, r.errors());
+    }
     if (const Json* list = r.array("content"))
         readClipContent(*list, r.pathOf("content"), out.symbol, r.errors());
 }
@@ -169,9 +181,9 @@ void readShape(FieldReader& r, ParsedSymbol& out) {
     out.symbol.kind = Symbol::Kind::Shape;
     const Json* list = r.array("content", Need::Required);
     if (!list) return;
+    std::string at = r.pathOf("content");
     for (std::size_t i = 0; i < list->size(); ++i) {
-        FieldReader element((*list)[i], pointerJoin(r.pathOf("content"), std::to_string(i)),
-                            r.errors());
+        FieldReader element((*list)[i], at, i, r.errors());
         auto g = readGraphic(element);
         element.finish();
         if (g) out.symbol.shape.push_back(std::move(*g));

@@ -128,7 +128,8 @@ bool Renderer::render(const Stage& stage) {
     if (!damage.empty()) paint(stage, &damage);
     finishFrame(stage, false);
     lastDrawn_ = damage.bounds();
-    return true;
+    // A change that moved no pixel (an object off the picture, say) shows nothing new.
+    return !damage.empty();
 }
 
 void Renderer::draw(const Stage& stage) {

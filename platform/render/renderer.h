@@ -24,7 +24,7 @@ class Renderer {
     int height() const { return image_.height(); }
 
     // Draws `stage` when anything drawn changed since the last frame, the size
-    // changed or it is another stage; returns whether it drew. Only the pixels
+    // changed or it is another stage; returns whether any pixel was drawn. Only the pixels
     // of what changed are drawn again (everything that lies over them too),
     // unless the stage, its size or most of the picture changed.
     bool render(const Stage& stage);

@@ -114,11 +114,11 @@ TEST(PointerEvents, TheWheelBubblesFromWhatThePointerIsOnWithItsNotches) {
     Scene s;
     std::vector<std::string> heard;
     for (auto o : {s.btn, s.scene})
-        o->addEventListener(EventType::Wheel,
-                            Listener::unguarded("wheel", [&heard, o](const Event& e) {
-                                heard.push_back(e.target->name() + "@" + o->name() + " " +
-                                                std::to_string(int(e.wheel)));
-                            }));
+        o->addEventListener(
+            EventType::Wheel,
+            Listener::unguarded("wheel", [&heard, at = o->name()](const Event& e) {
+                heard.push_back(e.target->name() + "@" + at + " " + std::to_string(int(e.wheel)));
+            }));
     s.engine.pointer().move({20, 20});
     s.engine.pointer().wheel(-2);
     EXPECT_EQ(heard, (std::vector<std::string>{"btn@btn -2", "btn@scene -2"}));

@@ -225,6 +225,12 @@ TEST_F(RendererTest, RedrawsOnlyWhenSomethingDrawnChanged) {
     stage().setBackground(kBlack);
     EXPECT_TRUE(r.render(stage()));
     EXPECT_TRUE(near(r.image().pixel(59, 59), Rgba{0, 0, 0, 255}));
+    auto offStage = rectShape(0, 0, 10, 10, kRed);
+    offStage->setX(500);
+    stage().addChild(offStage);
+    r.render(stage());
+    offStage->setX(600);  // a change no pixel shows
+    EXPECT_FALSE(r.render(stage()));
 }
 
 TEST_F(RendererTest, PngRoundTripAndUnwritablePath) {
