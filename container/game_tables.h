@@ -26,9 +26,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -191,6 +193,24 @@ ClipRow tapSequence(std::string clip, Opens opens, int buttons, std::vector<int>
 ClipRow clickOpen(std::string clip, Opens opens);
 ClipRow setDrop(std::string clip, Opens completion, std::vector<int> items,
                 std::optional<Handover> handover = {});
+// A set as a game's tables write it, owning nothing so that a table of them is
+// a constant: the close-up, its clip, what completes it (the item it reveals,
+// or a key of its own) and the items in the order of their parts.
+struct SetRow {
+    struct Completion {
+        constexpr Completion(int revealedItem)
+            : item(revealedItem) {}                                // NOLINT: rows read as numbers
+        constexpr Completion(const char* ownKey) : key(ownKey) {}  // NOLINT
+        Opens opens() const { return item ? Opens(item) : Opens(key); }
+        int item = 0;
+        const char* key = "";
+    };
+    const char* label;
+    const char* clip;
+    Completion completion;
+    std::initializer_list<int> items;
+};
+ClipRow setDrop(const SetRow& set, std::optional<Handover> handover = {});
 // A single-drop target: its key is the dropped item's hit key; `revealed` is
 // offered with a key of its own (0: the drop reveals nothing).
 ClipRow singleDrop(std::string clip, int droppedItem, int revealed = 0);
@@ -214,6 +234,36 @@ CloseupRow pickupCloseup(std::string label, std::string backFrame, int item);
 CloseupRow clueCloseup(std::string label, std::string backFrame, std::string clueKey);
 CloseupRow lookCloseup(std::string label, std::string backFrame);
 CloseupRow animatedCloseup(std::string label, std::string backFrame, std::string clip);
+
+// A game's close-ups by kind, as its tables write them: label, back room and
+// what the kind needs.
+struct CloseupTable {
+    struct Pickup {
+        const char* label;
+        const char* room;
+        int item;
+    };
+    struct Clue {
+        const char* label;
+        const char* room;
+        const char* key;
+    };
+    struct Look {
+        const char* label;
+        const char* room;
+    };
+    struct Animated {
+        const char* label;
+        const char* room;
+        const char* clip;
+    };
+    std::span<const Pickup> pickups;
+    std::span<const Clue> clues;
+    std::span<const Look> looks;
+    std::span<const Animated> animated;
+};
+// The rows of `table`: its pick-ups, clues, look-only and animated close-ups, in that order.
+std::vector<CloseupRow> closeupRows(const CloseupTable& table);
 
 // Objects a room hides when all of its tests pass.
 struct HideRule {
@@ -285,6 +335,8 @@ DropRule dropRule(std::string label, int item, std::string target, int restFrame
 void addSetDropRules(std::vector<DropRule>& rules, const std::string& label,
                      const std::string& target, const std::string& completionKey,
                      const std::vector<int>& items);
+// The rules of a set row.
+void addSetDropRules(std::vector<DropRule>& rules, const SetRow& set);
 
 // The per-view values of a puzzle view and the puzzle's own code.
 struct PuzzleViewRow {

@@ -75,6 +75,10 @@ ClipRow setDrop(std::string clip, Opens completion, std::vector<int> items,
     return clipOf(std::move(clip), completion, SetDropPart{std::move(items), std::move(handover)});
 }
 
+ClipRow setDrop(const SetRow& set, std::optional<Handover> handover) {
+    return setDrop(set.clip, set.completion.opens(), set.items, std::move(handover));
+}
+
 ClipRow singleDrop(std::string clip, int droppedItem, int revealed) {
     ClipRow r = clipOf(std::move(clip), hitKey(droppedItem), SingleDropPart{});
     if (revealed) r.offers = {{revealed, itemKey(revealed), 1}};
@@ -115,6 +119,19 @@ CloseupRow animatedCloseup(std::string label, std::string backFrame, std::string
     CloseupRow r = closeupRow(std::move(label), std::move(backFrame), CloseupKind::Animated);
     r.clips = {std::move(clip)};
     return r;
+}
+
+std::vector<CloseupRow> closeupRows(const CloseupTable& table) {
+    std::vector<CloseupRow> out;
+    for (const auto& p : table.pickups)
+        out.push_back(pickupCloseup(p.label, p.room, p.item));
+    for (const auto& c : table.clues)
+        out.push_back(clueCloseup(c.label, c.room, c.key));
+    for (const auto& l : table.looks)
+        out.push_back(lookCloseup(l.label, l.room));
+    for (const auto& a : table.animated)
+        out.push_back(animatedCloseup(a.label, a.room, a.clip));
+    return out;
 }
 
 HideRule hideRule(std::string hotspot, std::vector<KeyTest> when, int picture) {
@@ -177,6 +194,10 @@ void addSetDropRules(std::vector<DropRule>& rules, const std::string& label,
         r.setKeys = keys;
         rules.push_back(r);
     }
+}
+
+void addSetDropRules(std::vector<DropRule>& rules, const SetRow& set) {
+    addSetDropRules(rules, set.label, set.clip, set.completion.opens().key, set.items);
 }
 
 }  // namespace larkmoor

@@ -20,11 +20,10 @@ using larkmoor::RoomRow;
 using larkmoor::setDrop;
 
 // Close-ups by kind: label, back room and what the kind needs.
-struct Pickup {
-    const char* label;
-    const char* room;
-    int item;
-};
+using Pickup = larkmoor::CloseupTable::Pickup;
+using Clue = larkmoor::CloseupTable::Clue;
+using Look = larkmoor::CloseupTable::Look;
+using Animated = larkmoor::CloseupTable::Animated;
 constexpr Pickup kPickups[] = {
     {"zoom5", "main2", 4},   {"zoom6", "main3", 5},   {"zoom7", "main4", 6},
     {"zoom16", "main2", 10}, {"zoom18", "main1", 12}, {"zoom19", "main4", 13},
@@ -32,30 +31,16 @@ constexpr Pickup kPickups[] = {
     {"zoom25", "main3", 19}, {"zoom32", "main1", 25}, {"zoom34", "main2", 27},
 };
 
-struct Clue {
-    const char* label;
-    const char* room;
-    const char* key;
-};
 constexpr Clue kClues[] = {{"zoom1", "main1", "puzzle35"},  {"zoom9", "main1", "puzzle36"},
                            {"zoom11", "main1", "puzzle37"}, {"zoom12", "main2", "puzzle38"},
                            {"zoom13", "main3", "puzzle39"}, {"zoom14", "main4", "puzzle40"}};
 
-struct Look {
-    const char* label;
-    const char* room;
-};
 constexpr Look kLooks[] = {{"zoom39", "main1"}, {"zoom40", "main1"}, {"zoom41", "main1"},
                            {"zoom45", "main1"}, {"zoom36", "main2"}, {"zoom37", "main2"},
                            {"zoom46", "main2"}, {"zoom38", "main3"}, {"zoom42", "main3"},
                            {"zoom44", "main3"}, {"zoom43", "main4"}, {"zoom47", "main4"},
                            {"zoom48", "main4"}};
 
-struct Animated {
-    const char* label;
-    const char* room;
-    const char* clip;
-};
 constexpr Animated kAnimated[] = {
     {"zoom2", "main1", "zm2_mc"},   {"zoom3", "main1", "zm3_mc"},   {"zoom4", "main1", "zm4_mc"},
     {"zoom8", "main3", "zm8_mc"},   {"zoom10", "main3", "zm10_mc"}, {"zoom15", "main4", "zm15_mc"},
@@ -66,25 +51,16 @@ constexpr Animated kAnimated[] = {
 };
 
 // The sets: the close-up, its clip, the item it reveals (whose key is the
-// completion key; 0 for the last set, whose own key is given) and the items in
-// the order of their parts i1..i4.
-struct Set {
-    const char* label;
-    const char* clip;
-    int revealed;
-    const char* ownKey;
-    std::initializer_list<int> items;
-    larkmoor::Opens completion() const {
-        return revealed ? larkmoor::Opens(revealed) : larkmoor::Opens(ownKey);
-    }
-};
-const Set kSets[] = {{"zoom8", "zm8_mc", 7, "", {3, 4, 5, 6}},
-                     {"zoom20", "zm20_mc", 14, "", {9, 11, 12, 13}},
-                     {"zoom24", "zm24_mc", 18, "", {14, 15, 16, 17}},
-                     {"zoom35", "zm35_mc", 0, "puzzle28", {23, 24, 26, 27}}};
+// completion key; the last set reveals none and has a key of its own) and the
+// items in the order of their parts i1..i4.
+using Set = larkmoor::SetRow;
+const Set kSets[] = {{"zoom8", "zm8_mc", 7, {3, 4, 5, 6}},
+                     {"zoom20", "zm20_mc", 14, {9, 11, 12, 13}},
+                     {"zoom24", "zm24_mc", 18, {14, 15, 16, 17}},
+                     {"zoom35", "zm35_mc", "puzzle28", {23, 24, 26, 27}}};
 
 ClipRow setOf(const Set& s, std::optional<Handover> handover = {}) {
-    return setDrop(s.clip, s.completion(), s.items, std::move(handover));
+    return setDrop(s, std::move(handover));
 }
 
 std::vector<ClipRow> clips() {
@@ -118,16 +94,7 @@ std::vector<ClipRow> clips() {
 }
 
 std::vector<CloseupRow> closeups() {
-    std::vector<CloseupRow> out;
-    for (const Pickup& p : kPickups)
-        out.push_back(larkmoor::pickupCloseup(p.label, p.room, p.item));
-    for (const Clue& c : kClues)
-        out.push_back(larkmoor::clueCloseup(c.label, c.room, c.key));
-    for (const Look& l : kLooks)
-        out.push_back(larkmoor::lookCloseup(l.label, l.room));
-    for (const Animated& a : kAnimated)
-        out.push_back(larkmoor::animatedCloseup(a.label, a.room, a.clip));
-    return out;
+    return larkmoor::closeupRows({kPickups, kClues, kLooks, kAnimated});
 }
 
 // A hotspot hidden once `item`'s key reaches `atLeast`.
@@ -163,7 +130,7 @@ std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
 std::vector<larkmoor::DropRule> drops() {
     std::vector<larkmoor::DropRule> out;
     for (const Set& s : kSets)
-        larkmoor::addSetDropRules(out, s.label, s.clip, s.completion().key, s.items);
+        larkmoor::addSetDropRules(out, s);
     out.push_back(larkmoor::dropRule("zoom28", 21, "zm28_mc"));
     return out;
 }

@@ -47,11 +47,10 @@ std::vector<larkmoor::ClipRow> clips() {
     };
 }
 
-struct Pickup {
-    const char* label;
-    const char* room;
-    int item;
-};
+using Pickup = larkmoor::CloseupTable::Pickup;
+using Clue = larkmoor::CloseupTable::Clue;
+using Look = larkmoor::CloseupTable::Look;
+using Animated = larkmoor::CloseupTable::Animated;
 constexpr Pickup kPickups[] = {
     {"zoom1", "main1", 1},   {"zoom4", "main3", 3},   {"zoom6", "main1", 5},
     {"zoom7", "main2", 6},   {"zoom9", "main2", 8},   {"zoom12", "main4", 10},
@@ -61,20 +60,11 @@ constexpr Pickup kPickups[] = {
     {"zoom31", "main3", 28},
 };
 
-struct Clue {
-    const char* label;
-    const char* room;
-    const char* key;
-};
 constexpr Clue kClues[] = {{"zoom2", "main1", "puzzle36"},
                            {"zoom10", "main4", "puzzle37"},
                            {"zoom17", "main3", "puzzle38"},
                            {"zoom20", "main1", "puzzle39"}};
 
-struct Look {
-    const char* label;
-    const char* room;
-};
 constexpr Look kLooks[] = {
     {"zoom39", "main1"}, {"zoom40", "main1"}, {"zoom41", "main1"}, {"zoom45", "main1"},
     {"zoom36", "main2"}, {"zoom37", "main2"}, {"zoom46", "main2"}, {"zoom35", "main3"},
@@ -82,11 +72,6 @@ constexpr Look kLooks[] = {
     {"zoom47", "main4"}, {"zoom48", "main4"},
 };
 
-struct Animated {
-    const char* label;
-    const char* room;
-    const char* clip;
-};
 constexpr Animated kAnimated[] = {
     {"zoom3", "main1", "zm3_mc"},   {"zoom5", "main2", "zm5_mc"},   {"zoom8", "main3", "zm8_mc"},
     {"zoom11", "main2", "zm11_mc"}, {"zoom13", "main4", "zm13_mc"}, {"zoom14", "main2", "zm14_mc"},
@@ -96,16 +81,7 @@ constexpr Animated kAnimated[] = {
 };
 
 std::vector<CloseupRow> closeups() {
-    std::vector<CloseupRow> out;
-    for (const Pickup& p : kPickups)
-        out.push_back(larkmoor::pickupCloseup(p.label, p.room, p.item));
-    for (const Clue& c : kClues)
-        out.push_back(larkmoor::clueCloseup(c.label, c.room, c.key));
-    for (const Look& l : kLooks)
-        out.push_back(larkmoor::lookCloseup(l.label, l.room));
-    for (const Animated& a : kAnimated)
-        out.push_back(larkmoor::animatedCloseup(a.label, a.room, a.clip));
-    return out;
+    return larkmoor::closeupRows({kPickups, kClues, kLooks, kAnimated});
 }
 
 std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {

@@ -24,11 +24,10 @@ using larkmoor::singleDrop;
 using larkmoor::tapSequence;
 
 // Close-ups by kind: label, back room and what the kind needs.
-struct Pickup {
-    const char* label;
-    const char* room;
-    int item;
-};
+using Pickup = larkmoor::CloseupTable::Pickup;
+using Clue = larkmoor::CloseupTable::Clue;
+using Look = larkmoor::CloseupTable::Look;
+using Animated = larkmoor::CloseupTable::Animated;
 constexpr Pickup kPickups[] = {
     {"zoom1", "main1", 1},   {"zoom2", "main1", 2},   {"zoom3", "main2", 3},
     {"zoom4", "main3", 4},   {"zoom5", "main4", 5},   {"zoom8", "main4", 8},
@@ -39,28 +38,14 @@ constexpr Pickup kPickups[] = {
     {"zoom38", "main3", 35}, {"zoom39", "main4", 36},
 };
 
-struct Clue {
-    const char* label;
-    const char* room;
-    const char* key;
-};
 constexpr Clue kClues[] = {{"zoom21", "main3", "puzzle42"},
                            {"zoom23", "main4", "puzzle43"},
                            {"zoom29", "main4", "puzzle44"}};
 
-struct Look {
-    const char* label;
-    const char* room;
-};
 constexpr Look kLooks[] = {{"zoom41", "main3"}, {"zoom42", "main3"}, {"zoom43", "main4"},
                            {"zoom44", "main3"}, {"zoom45", "main1"}, {"zoom46", "main2"},
                            {"zoom47", "main4"}, {"zoom48", "main4"}};
 
-struct Animated {
-    const char* label;
-    const char* room;
-    const char* clip;
-};
 constexpr Animated kAnimated[] = {
     {"zoom6", "main1", "zm6_mc"},   {"zoom7", "main1", "zm7_mc"},   {"zoom9", "main3", "zm9_mc"},
     {"zoom12", "main3", "zm12_mc"}, {"zoom14", "main3", "zm14_mc"}, {"zoom16", "main4", "zm16_mc"},
@@ -70,14 +55,9 @@ constexpr Animated kAnimated[] = {
     {"zoom35", "main2", "zm35_mc"}, {"zoom40", "main2", "zm40_mc"},
 };
 
-// The sets: the close-up, its clip, the completion key and the items in the
+// The sets: the close-up, its clip, the item it reveals and the items in the
 // order of their parts.
-struct Set {
-    const char* label;
-    const char* clip;
-    int completion;
-    std::initializer_list<int> items;
-};
+using Set = larkmoor::SetRow;
 const Set kSets[] = {{"zoom6", "zm6_mc", 6, {1, 2, 3, 4, 5}},
                      {"zoom12", "zm12_mc", 12, {33, 34, 35, 36}},
                      {"zoom31", "zm31_mc", 30, {24, 25, 26, 27, 29, 37}},
@@ -86,7 +66,7 @@ const Set kSets[] = {{"zoom6", "zm6_mc", 6, {1, 2, 3, 4, 5}},
 
 ClipRow setOf(const char* label, std::optional<Handover> handover = {}) {
     for (const Set& s : kSets)
-        if (std::string(s.label) == label) return setDrop(s.clip, s.completion, s.items, handover);
+        if (std::string(s.label) == label) return setDrop(s, handover);
     return {};
 }
 
@@ -120,16 +100,7 @@ std::vector<ClipRow> clips() {
 }
 
 std::vector<CloseupRow> closeups() {
-    std::vector<CloseupRow> out;
-    for (const Pickup& p : kPickups)
-        out.push_back(larkmoor::pickupCloseup(p.label, p.room, p.item));
-    for (const Clue& c : kClues)
-        out.push_back(larkmoor::clueCloseup(c.label, c.room, c.key));
-    for (const Look& l : kLooks)
-        out.push_back(larkmoor::lookCloseup(l.label, l.room));
-    for (const Animated& a : kAnimated)
-        out.push_back(larkmoor::animatedCloseup(a.label, a.room, a.clip));
-    return out;
+    return larkmoor::closeupRows({kPickups, kClues, kLooks, kAnimated});
 }
 
 std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
@@ -158,7 +129,7 @@ std::vector<DropRule> drops() {
                               dropRule("zoom14", 13, "zm14_mc"), dropRule("zoom16", 15, "zm16_mc"),
                               dropRule("zoom35", 32, "zm35_mc")};
     for (const Set& s : kSets)
-        addSetDropRules(out, s.label, s.clip, itemKey(s.completion), s.items);
+        addSetDropRules(out, s);
     return out;
 }
 
