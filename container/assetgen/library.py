@@ -26,6 +26,14 @@ def place(symbol, name=None, x=0, y=0, frames=None, scale=None, hand=False, iner
     return p
 
 
+def game_labels(with_zoom63):
+    """A game's scene timeline labels in order: 77 with "zoom63" (the first
+    game's third puzzle view), 76 without."""
+    return (["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 6)] +
+            [f"zoom{i}" for i in range(1, 49)] + ["zoom61", "zoom62"] + (["zoom63"] if with_zoom63 else []) +
+            [f"iner{i}" for i in range(1, 17)] + ["cong"])
+
+
 class Library:
     """prefix starts the names of the game's own symbols ("tw" gives "twItem3");
     labels are the scene timeline's labels in order, from frame 2 on."""

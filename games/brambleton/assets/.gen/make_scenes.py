@@ -24,15 +24,12 @@ from assetgen.art import GOLD, INK, circle, poly, rect, rrect, stroke, text, tra
 from assetgen.clips import (ANIM, Clip, click_open, code_boxes, dial_lock, finish, mini_lock, open_book,  # noqa: E402
                             set_drop, single_drop, tap_button, tap_panel)
 from assetgen.items import item_symbols  # noqa: E402
-from assetgen.library import Library, place  # noqa: E402
+from assetgen.library import Library, game_labels, place  # noqa: E402
 from assetgen.scene import STAGE, Rooms, animated_closeups, closeups, inner_backdrop, puzzle_views, screens  # noqa: E402
 from art import ITEMS, SETS, colour_of, item_art  # noqa: E402
 
-# ------------------------------------------------------------------ labels
-LABELS = (["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 6)] +
-          [f"zoom{i}" for i in range(1, 49)] + ["zoom61", "zoom62"] +
-          [f"iner{i}" for i in range(1, 17)] + ["cong"])
-lib = Library("bm", LABELS)
+# ------------------------------------------------------------------ library
+lib = Library("bm", game_labels(False))
 FRAME = lib.frame
 
 item_symbols(lib, ITEMS, item_art)

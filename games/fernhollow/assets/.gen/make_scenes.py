@@ -24,16 +24,13 @@ from assetgen.art import GOLD, INK, circle, line, poly, rect, rrect, shape_art, 
 from assetgen.clips import (CLIP, Clip, cabinet, code_boxes, dial_lock, finish, grid_spots, mini_lock, offers,
                             open_book, set_drop, single_drop, tap_button, tap_panel)
 from assetgen.items import item, item_symbols
-from assetgen.library import Library, place
+from assetgen.library import Library, game_labels, place
 from assetgen.scene import STAGE, Rooms, animated_closeups, closeups, inner_backdrop, puzzle_views, screens
 from art import (CARD_COLOURS, CARD_SUITS, ITEMS, OBJECT_COLOURS, PIECE_LOOKS, STAR_COLOURS, item_art, jigsaw,
                  object_art)
 
-# ------------------------------------------------------------------ labels
-LABELS = (["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 6)] +
-          [f"zoom{i}" for i in range(1, 49)] + ["zoom61", "zoom62"] +
-          [f"iner{i}" for i in range(1, 17)] + ["cong"])
-lib = Library("fh", LABELS)
+# ------------------------------------------------------------------ library
+lib = Library("fh", game_labels(False))
 shape = lib.shape
 FRAME = lib.frame
 

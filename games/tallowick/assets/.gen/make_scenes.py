@@ -25,15 +25,12 @@ from assetgen.art import GOLD, INK, circle, ell, line, poly, rect, shape_art, st
 from assetgen.clips import (ANIM, Clip, click_open, code_boxes, dial_lock, exit_door, finish, mini_lock, open_book,
                             set_drop, single_drop, tap_button, tap_panel)
 from assetgen.items import item_symbols
-from assetgen.library import Library, place
+from assetgen.library import Library, game_labels, place
 from assetgen.scene import STAGE, Rooms, animated_closeups, closeups, inner_backdrop, puzzle_views, screens
 from art import EGG_COLOURS, FLOWER_COLOURS, FRAME_COLOURS, ITEMS, item_art, symbol_of
 
-# ------------------------------------------------------------------ labels
-LABELS = (["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 6)] +
-          [f"zoom{i}" for i in range(1, 49)] + ["zoom61", "zoom62", "zoom63"] +
-          [f"iner{i}" for i in range(1, 17)] + ["cong"])
-lib = Library("tw", LABELS)
+# ------------------------------------------------------------------ library
+lib = Library("tw", game_labels(True))
 add, shape = lib.add, lib.shape
 FRAME = lib.frame
 
