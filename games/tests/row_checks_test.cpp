@@ -1,6 +1,9 @@
 // The row checks on every game package.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "games/tests/packages.h"
 
 namespace larkmoor::testing {
@@ -18,6 +21,19 @@ TEST_P(RowChecks, TheLibraryHoldsEveryNameAndFrameTheRowsUse) {
     ASSERT_TRUE(library);
     for (const std::string& fault : libraryFaults(GetParam().tables(), *library))
         ADD_FAILURE() << GetParam().name << ": " << fault;
+}
+
+// An item that opens an inner view is retired once it has served, and no other is.
+TEST_P(RowChecks, TheRetiredItemsAreThoseThatOpenInnerViews) {
+    const GameTables t = GetParam().tables();
+    std::set<std::string> retired, inner;
+    for (const auto& e : t.retired)
+        for (int item : e.items)
+            retired.insert("i" + std::to_string(item));
+    for (const auto& [item, view] : t.innerViewItems)
+        inner.insert(item);
+    EXPECT_FALSE(inner.empty());
+    EXPECT_EQ(retired, inner);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, RowChecks, ::testing::ValuesIn(packagesUnderTest()),

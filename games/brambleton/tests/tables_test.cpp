@@ -26,17 +26,11 @@ TEST(BrambletonItems, ListsAndItemTablesAgree) {
     EXPECT_EQ(t.strInventoryObject[22], "CluePaper");
     EXPECT_EQ(t.strInventoryObject[27], "Heart");
     EXPECT_EQ(t.strInventoryObject[32], "Key");
-    // Ten items open nine inner views; they are exactly the retired items.
-    std::set<std::string> retired, inner, views;
-    for (const auto& e : t.retired)
-        for (int item : e.items)
-            retired.insert("i" + std::to_string(item));
-    for (const auto& [item, view] : t.innerViewItems) {
-        inner.insert(item);
+    // Ten items open nine inner views.
+    std::set<std::string> views;
+    for (const auto& [item, view] : t.innerViewItems)
         views.insert(view);
-    }
-    EXPECT_EQ(retired, inner);
-    EXPECT_EQ(inner.size(), 10u);
+    EXPECT_EQ(t.innerViewItems.size(), 10u);
     EXPECT_EQ(views.size(), 9u);
     EXPECT_EQ(t.innerViewItems.at("i8"), t.innerViewItems.at("i10"));
 }

@@ -1,8 +1,7 @@
-// Tallowick's tables agree with themselves: names, inner-view items, retired items.
+// Tallowick's tables agree with themselves: the lists and the item names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "games/tallowick/tallowick.h"
 
@@ -16,14 +15,6 @@ TEST(TallowickItems, TablesAgree) {
     EXPECT_EQ(t.labels.size(), 77u);
     EXPECT_EQ(t.keys.size(), 158u);
     EXPECT_EQ(t.strInventoryObject[22], "Clue Paper");
-    // The items retired are exactly those that open inner views.
-    std::set<std::string> retired, inner;
-    for (const auto& e : t.retired)
-        for (int item : e.items)
-            retired.insert("i" + std::to_string(item));
-    for (const auto& [item, view] : t.innerViewItems)
-        inner.insert(item);
-    EXPECT_EQ(retired, inner);
 }
 
 }  // namespace
