@@ -13,6 +13,14 @@ using larkmoor::hideRule;
 using larkmoor::itemKey;
 using larkmoor::RoomRow;
 
+// The sets: the close-up, its clip, the item it reveals and the items in the
+// order of their parts.
+using Set = larkmoor::SetRow;
+const Set kSets[] = {{"zoom8", "zm8_mc", 7, {1, 2, 4, 5, 6}},
+                     {"zoom16", "zm16_mc", 13, {7, 8, 11, 12}},
+                     {"zoom28", "zm28_mc", 25, {13, 14, 15, 16, 23}},
+                     {"zoom32", "zm32_mc", 29, {24, 25, 26, 27, 28}}};
+
 std::vector<larkmoor::ClipRow> clips() {
     using larkmoor::dialLock;
     using larkmoor::setDrop;
@@ -37,12 +45,10 @@ std::vector<larkmoor::ClipRow> clips() {
             .alsoOffering(24),
         // The last step: its end retires the scroll that gave its clue and ends the game.
         dialLock("zm34_mc", "puzzle31", {4, 8, 7}, "puzzle43").retiring({30}).endingTheGame(),
-        setDrop("zm8_mc", 7, {1, 2, 4, 5, 6}),
-        setDrop("zm16_mc", 13, {7, 8, 11, 12},
-                Handover{"puzzle61", "zoom61", "puzzle44", "zoom16"}),
-        setDrop("zm28_mc", 25, {13, 14, 15, 16, 23}),
-        setDrop("zm32_mc", 29, {24, 25, 26, 27, 28},
-                Handover{"puzzle62", "zoom62", "puzzle45", "zoom32"}),
+        setDrop(kSets[0]),
+        setDrop(kSets[1], Handover{"puzzle61", "zoom61", "puzzle44", "zoom16"}),
+        setDrop(kSets[2]),
+        setDrop(kSets[3], Handover{"puzzle62", "zoom62", "puzzle45", "zoom32"}),
         larkmoor::singleDrop("zm5_mc", 3, 4),
     };
 }
@@ -112,10 +118,8 @@ std::vector<RoomRow> rooms(const std::vector<CloseupRow>& closeups) {
 
 std::vector<larkmoor::DropRule> drops() {
     std::vector<larkmoor::DropRule> out;
-    larkmoor::addSetDropRules(out, "zoom8", "zm8_mc", "puzzle7", {1, 2, 4, 5, 6});
-    larkmoor::addSetDropRules(out, "zoom28", "zm28_mc", "puzzle25", {13, 14, 15, 16, 23});
-    larkmoor::addSetDropRules(out, "zoom16", "zm16_mc", "puzzle13", {7, 8, 11, 12});
-    larkmoor::addSetDropRules(out, "zoom32", "zm32_mc", "puzzle29", {24, 25, 26, 27, 28});
+    for (const Set& s : kSets)
+        larkmoor::addSetDropRules(out, s);
     out.push_back(larkmoor::dropRule("zoom5", 3, "zm5_mc"));
     return out;
 }
