@@ -60,8 +60,8 @@ PixelBox pixelBox(cairo_t* cr, const Rect& r, int gx, int gy, int clipReach = 1)
 // The stage's children that kept their place but changed it among the others
 // (containers below it report that as a change of their own): those outside
 // a longest run the two orders share. Ones that came or went are not among them.
-std::vector<const DisplayObject*> movedOnTop(const std::vector<const DisplayObject*>& before,
-                                             const std::vector<DisplayObjectPtr>& now) {
+std::vector<const DisplayObject*> reordered(const std::vector<const DisplayObject*>& before,
+                                            const std::vector<DisplayObjectPtr>& now) {
     std::vector<const DisplayObject*> a, b;
     for (const auto& child : now)
         if (std::find(before.begin(), before.end(), child.get()) != before.end())
@@ -112,7 +112,7 @@ bool Renderer::render(const Stage& stage) {
     }
     recordStage(stage, next_);
     Damage damage = damageBetween(drawn_, next_, width(), height());
-    for (const DisplayObject* moved : movedOnTop(lastTopLevel_, stage.children())) {
+    for (const DisplayObject* moved : reordered(lastTopLevel_, stage.children())) {
         if (auto it = drawn_.find(moved); it != drawn_.end())
             damage.add(it->second.box.clippedTo(width(), height()));
         if (auto it = next_.find(moved); it != next_.end())

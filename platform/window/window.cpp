@@ -104,6 +104,7 @@ void Window::matchDrawableSize() {
     texture_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, pw, ph));
     if (!texture_) fail("cannot make the window's texture");
+    uploadAll_ = true;
 }
 
 void Window::pollEvents() {
@@ -115,8 +116,12 @@ void Window::pollEvents() {
             continue;
         }
         if (event.type == SDL_WINDOWEVENT) noteWindowEvent(event.window);
-        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
-            mustPresent_ = true;
+        // The texture lost its pixels (or, with the device, itself): the whole
+        // picture goes up again, into a new texture if need be.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            mustPresent_ = uploadAll_ = true;
+            if (event.type == SDL_RENDER_DEVICE_RESET) texture_.reset();
+        }
         input_.handle(event);
     }
 }
@@ -143,7 +148,13 @@ void Window::updateCursor() {
 }
 
 void Window::present(bool redrew) {
-    if (redrew) {
+    if (!texture_) matchDrawableSize();
+    if (uploadAll_) {
+        const Image& image = renderer_.image();
+        SDL_UpdateTexture(texture_.get(), nullptr, image.data(), image.stride());
+        uploadAll_ = false;
+        if (redrew) ++redraws_;
+    } else if (redrew) {
         // Only the pixels the renderer changed go up to the texture.
         const Image& image = renderer_.image();
         PixelRect d = renderer_.lastDrawn();

@@ -89,6 +89,7 @@ class Window {
     // The window shows nothing of ours yet, or lost it (exposed, resized, its
     // render targets reset): the next frame presents even without a redraw.
     bool mustPresent_ = true;
+    bool uploadAll_ = false;  // the texture holds none of the picture
     std::uint64_t frames_ = 0, redraws_ = 0, presents_ = 0;
     std::uint64_t frameStartTicks_ = 0;
 };

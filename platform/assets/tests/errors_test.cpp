@@ -205,7 +205,7 @@ const BadCase kBadCases[] = {
       "pkg/rooms.json: /symbols/s/content/0/text: a text of 4097 bytes; at most 4096 are allowed",
       "pkg/rooms.json: /symbols/a/frames: must be at most 10000, got 2000000000"}},
     {"CycleAtTheEndOfAChainLongerThanAStackHolds",
-     {{"rooms.json", longChain(50000)}},
+     {{"rooms.json", longChain(120000)}},
      {"pkg/rooms.json: /symbols/loop/placements/0/symbol: \"loop\" contains itself: loop -> "
       "loop"}},
 };

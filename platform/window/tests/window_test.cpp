@@ -77,6 +77,15 @@ TEST_F(WindowTest, PresentsOnlyANewPictureOrOneTheWindowLost) {
         window.run(3);
         EXPECT_EQ(window.presents(), before + 1) << int(what);
     }
+    // The renderer's textures lost, or the renderer itself: the picture goes up again.
+    for (Uint32 what : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event e{};
+        e.type = what;
+        push(e);
+        std::uint64_t before = window.presents();
+        window.run(3);
+        EXPECT_EQ(window.presents(), before + 1) << what;
+    }
     EXPECT_EQ(window.redraws(), 2u);
 }
 

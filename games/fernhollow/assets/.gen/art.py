@@ -6,10 +6,12 @@ from assetgen.art import INK, circle, ell, line, poly, rect, rrect, shape_art, s
 STAR_COLOURS = {1: "#e0453a", 2: "#f2c531", 4: "#3f7fe0", 5: "#a24fd0", 6: "#3fae5a"}
 # The puzzle pieces of the two sets: each its own colour and mark, so that the
 # four of "zoom16" and the five of "zoom32" all look different.
-PIECE_LOOKS = {7: ("#d9463b", "star"), 8: ("#3d7fe0", "moon"), 11: ("#3fae5a", "heart"),
+# No piece wears the moon: its cut-out is drawn in the slot's paper colour,
+# which on a coloured piece reads as a pale blot rather than a crescent.
+PIECE_LOOKS = {7: ("#d9463b", "star"), 8: ("#3d7fe0", "triangle"), 11: ("#3fae5a", "heart"),
                12: ("#e8b923", "diamond"),
                24: ("#e67e22", "sun"), 25: ("#9b59b6", "triangle"), 26: ("#1abc9c", "star"),
-               27: ("#c0392b", "moon"), 28: ("#2c3e9a", "heart")}
+               27: ("#c0392b", "diamond"), 28: ("#2c3e9a", "heart")}
 CARD_SUITS = {17: "heart", 18: "diamond", 19: "star", 20: "moon", 21: "sun", 22: "triangle"}
 CARD_COLOURS = {17: "#c0392b", 18: "#d35400", 19: "#b7950b", 20: "#2471a3", 21: "#7d3c98", 22: "#1e8449"}
 OBJECT_COLOURS = {13: "#d4a017", 14: "#8e44ad", 15: "#e74c3c", 16: "#16a085", 23: "#7f8c8d"}

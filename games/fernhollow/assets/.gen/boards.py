@@ -137,6 +137,11 @@ def piece_fit():
     for n in range(1, 17):
         x, y = hole_box(n)
         content.append(rrect(x - 4, y - 4, PIECE + 8, PIECE + 8, 10, "#e6dcc2", stroke("#8a7a5a", 2)))
+        # The empty hole's own faint piece alone reads too pale to tell the
+        # colours apart, so its backing outlines the picture in its colour.
+        r, c = divmod(n - 1, 4)
+        content += [dict(e, stroke=stroke(ROW_COLOURS[r], 3))
+                    for e in picture(COLUMN_SHAPES[c], None, x + PIECE / 2, y + PIECE / 2, 20)]
     placements = [{"symbol": "fhFitTitle", "name": "title61", "x": 65, "y": 92}]
     for n in range(1, 17):
         x, y = hole_box(n)

@@ -59,10 +59,14 @@ TAP_LOOKS = {"zm3_mc": ("#24343a", "#3a5a66"), "zm13_mc": ("#3a2a44", "#5a4a70")
 TAP_COLOURS = {1: ("#8a2a22", "#ff6a5a"), 2: ("#1f3f8a", "#6aa6ff")}
 for n, (dim, lit) in TAP_COLOURS.items():
     tap_button(lib, f"TapBtn{n}", 90, dim, lit)
-small_button = tap_button(lib, "TapBtnSmall", 70, core=("#1e2a26", "#c8ffd6"))
+# The sixteen buttons of "zoom33" in rows far enough apart that each number
+# beneath a button stays clear of the button below it.
+SMALL = 56
+SIXTEEN = grid_spots(16, SMALL, top=36, bottom=420)
+small_button = tap_button(lib, "TapBtnSmall", SMALL, core=("#1e2a26", "#c8ffd6"))
 two_buttons = [(f"fhTapBtn{i + 1}", 90 + 190 * i, 150, 90) for i in range(2)]
 tap_panel(lib, "zm3_mc", *TAP_LOOKS["zm3_mc"], two_buttons, [2])
-tap_panel(lib, "zm33_mc", *TAP_LOOKS["zm33_mc"], [(small_button, x, y, 70) for x, y in grid_spots(16, 70)], [30],
+tap_panel(lib, "zm33_mc", *TAP_LOOKS["zm33_mc"], [(small_button, x, y, SMALL) for x, y in SIXTEEN], [30],
           label_size=22)
 
 
@@ -72,7 +76,7 @@ def lock_picture(clip, x, y, k=0.35):
         return mini_lock(LOCK_LOOKS[clip], len(ANSWERS[clip]), x, y, k)
     out = mini_lock(TAP_LOOKS[clip], 0, x, y, k)
     if clip == "zm33_mc":
-        spots = [(bx + 35, by + 35, 35, ("#1e2a26", "#c8ffd6")) for bx, by in grid_spots(16, 70)]
+        spots = [(bx + SMALL / 2, by + SMALL / 2, SMALL / 2, ("#1e2a26", "#c8ffd6")) for bx, by in SIXTEEN]
     else:
         spots = [(bx + 45, by + 45, 45, TAP_COLOURS[i + 1]) for i, (_, bx, by, _) in enumerate(two_buttons)]
     out += [circle(x + cx * k, y + cy * k, r * k, colours[1], stroke(INK, 1)) for cx, cy, r, colours in spots]
