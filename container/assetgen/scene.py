@@ -46,9 +46,9 @@ def furniture_symbol(lib, kind, w, h):
 class Rooms:
     """The rooms of chain, walked with arrows. spots[room] lists hotspots as
     (label, furniture, x, y[, w, h]); a missing size is a plate that stands the
-    small copy of the label's animated clip. pickups maps a label to its item, laid
-    at rest[furniture] (fractions of the box). scenery[room] lists inert furniture
-    as (furniture, x, y, w, h)."""
+    small copy of the label's animated clip above a tab, the hotspot. pickups
+    maps a label to its item, laid at rest[furniture] (fractions of the box).
+    scenery[room] lists inert furniture as (furniture, x, y, w, h)."""
 
     def __init__(self, lib, chain, spots, palettes, pickups, animated, rest, scenery=None):
         self.lib, self.chain, self.spots, self.palettes = lib, chain, spots, palettes
