@@ -35,7 +35,8 @@ void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row, const TapSeque
     tapFields[row.clip + "load"] = 0;
     // Buttons listen only once the clue is seen, and only where the scene has
     // the progress bar they drive (an in-room copy has none).
-    const bool armed = (tap.clueKey.empty() || key(tap.clueKey) >= 1) && progressBar(*this);
+    const bool panel = progressBar(*this) != nullptr;
+    const bool armed = (tap.clueKey.empty() || key(tap.clueKey) >= 1) && panel;
     std::weak_ptr<MovieClip> weak = std::static_pointer_cast<MovieClip>(clip.shared_from_this());
     const ClipRow* r = &row;  // rows live as long as the container
     const TapSequencePart* t = &tap;
@@ -43,7 +44,7 @@ void gamecontainer::tapStart(MovieClip& clip, const ClipRow& row, const TapSeque
         auto b = button(clip, n);
         if (!b) continue;
         b->gotoAndStop(1);
-        b->setHandCursor(true);
+        b->setHandCursor(panel);  // a copy's buttons never answer: no hand over them
         if (!armed) continue;
         b->addEventListener(lark::EventType::Press,
                             lark::Listener(row.clip + kPressKey, weak_from_this(),

@@ -86,6 +86,11 @@ def draw(kind, w, h):
                 poly([(w * 0.43, h), (w * 0.5, h * 0.82), (w * 0.57, h)], "#f7d65a")]
     if kind == "plate":  # the stand of an object shown by its own small clip
         return [rrect(0, 0, w, h, 10, "#4a3524", stroke(INK, 3)), rrect(6, 6, w - 12, h - 12, 8, "#5d4330")]
+    if kind == "lens":  # the tab that opens the close-up of a small clip standing above it
+        r = h * 0.28
+        cx, cy = w / 2 - r * 0.3, h / 2 - r * 0.3
+        return [rrect(0, 0, w, h, 8, "#6b4a2e", s), circle(cx, cy, r, "#cfe3ea", stroke(INK, 3)),
+                line([(cx + r * 0.7, cy + r * 0.7), (cx + r * 1.6, cy + r * 1.6)], INK, 4)]
     if kind == "door":
         return [rect(0, 0, w, h, "#4f3420", stroke(INK, 4)), rect(w * 0.1, h * 0.06, w * 0.8, h * 0.4, "#5f4028", s),
                 rect(w * 0.1, h * 0.52, w * 0.8, h * 0.42, "#5f4028", s),

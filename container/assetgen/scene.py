@@ -17,6 +17,8 @@ PLATE = 150
 # A pick-up's item in its room, and the outlined place around it that is its hotspot.
 PICK_SCALE = 0.45
 PICK_SPOT = 72
+# The height of the tab under a plate's small clip.
+LENS = 30
 STAGE = {"width": 1280, "height": 800, "background": "#000000", "frameRate": 24}
 
 
@@ -44,9 +46,9 @@ def furniture_symbol(lib, kind, w, h):
 class Rooms:
     """The rooms of chain, walked with arrows. spots[room] lists hotspots as
     (label, furniture, x, y[, w, h]); a missing size is a plate that stands the
-    small copy of the label's animated clip. pickups maps a label to its item, laid
-    at rest[furniture] (fractions of the box). scenery[room] lists inert furniture
-    as (furniture, x, y, w, h)."""
+    small copy of the label's animated clip above a tab, the hotspot. pickups
+    maps a label to its item, laid at rest[furniture] (fractions of the box).
+    scenery[room] lists inert furniture as (furniture, x, y, w, h)."""
 
     def __init__(self, lib, chain, spots, palettes, pickups, animated, rest, scenery=None):
         self.lib, self.chain, self.spots, self.palettes = lib, chain, spots, palettes
@@ -84,11 +86,18 @@ class Rooms:
             lib.scene.append(item(lib, self.pickups[label], x=cx, y=cy, scale=PICK_SCALE, hand=False,
                                   frames=f, mouseEnabled=False, mouseChildren=False))
             return
-        lib.scene.append(place(hotspot_symbol(lib, kind, w, h), label, x, y, frames=f, hand=True))
         if label in self.animated and kind == "plate":
+            # The small clip answers in its room (a click-open clip opens, a solved
+            # one offers its item where it is drawn), so it stands on the plate
+            # above a tab that is the hotspot of the close-up.
             clip = self.animated[label]
-            k = (PLATE - 14) / CLIP
-            lib.scene.append(place(clip, clip, x + 7, y + 7, frames=f, scale=k, inert=True))
+            size = h - LENS - 26  # clear of the tab's outline
+            lib.scene += [place(furniture_symbol(lib, kind, w, h), None, x, y, frames=f, inert=True),
+                          place(clip, clip, x + (w - size) / 2, y + 6, frames=f, scale=size / CLIP),
+                          place(hotspot_symbol(lib, "lens", w - 12, LENS), label, x + 6, y + h - LENS - 6,
+                                frames=f, hand=True)]
+            return
+        lib.scene.append(place(hotspot_symbol(lib, kind, w, h), label, x, y, frames=f, hand=True))
 
 
 def big(lib, kind, w, h, cx=565, cy=430, fit=380):

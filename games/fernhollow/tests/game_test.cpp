@@ -213,20 +213,18 @@ TEST_F(FernhollowGame, ARoomWithTwoSolvedCopiesGivesEachItemOnce) {
     go("main2");
     EXPECT_EQ(scene("zm11_mc")->currentFrame(), scene("zm11_mc")->totalFrames());
     EXPECT_EQ(scene("zm14_mc")->currentFrame(), scene("zm14_mc")->totalFrames());
-    // A press where a copy shows its item opens that copy's close-up.
-    h.click(in("zm11_mc", "obj9"));
-    EXPECT_EQ(g().gameMc->currentLabel(), "zoom11");
-    EXPECT_EQ(g().key("puzzle9"), 1);
-    for (const auto& [closeup, item] : {std::pair{"zoom11", 9}, std::pair{"zoom14", 11}}) {
-        go(closeup);
-        auto obj = in(closeup == std::string("zoom11") ? "zm11_mc" : "zm14_mc",
-                      "obj" + std::to_string(item));
+    // Each copy offers its own item where it is drawn, once.
+    for (const auto& [copy, item] : {std::pair{"zm11_mc", 9}, std::pair{"zm14_mc", 11}}) {
+        auto obj = in(copy, "obj" + std::to_string(item));
         h.click(obj);
         h.engine->advance(1000);
+        EXPECT_FALSE(obj->visible()) << copy;
         h.click(obj);  // gone: a second press gives nothing
         h.engine->advance(1000);
-        go("main2");
     }
+    EXPECT_EQ(g().gameMc->currentLabel(), "main2");
+    go("main1");  // the room hides what was taken when it is entered again
+    go("main2");
     std::vector<int> held;
     for (int n = 1; n <= larkmoor::kSlots; ++n)
         if (g().placed[n]) held.push_back(g().hud.slot[n]->currentFrame());
