@@ -20,6 +20,12 @@ PICK_SPOT = 72
 # The height of the tab under a plate's small clip.
 LENS = 30
 STAGE = {"width": 1280, "height": 800, "background": "#000000", "frameRate": 24}
+# The rooms every game walks, in arrow order.
+CHAIN = ["main1", "main2", "main3", "main4", "main5"]
+# Where a pick-up's item rests on each furniture drawing, as fractions of its box.
+REST = {"pot": (0.5, 0.22), "vase": (0.5, 0.12), "table": (0.5, -0.22), "drawers": (0.5, -0.25),
+        "shelf": (0.5, 0.2), "crate": (0.5, -0.3), "basket": (0.5, 0.2), "stool": (0.5, -0.3),
+        "rug": (0.5, 0.5)}
 
 
 def hotspot_symbol(lib, kind, w, h):
@@ -47,12 +53,13 @@ class Rooms:
     """The rooms of chain, walked with arrows. spots[room] lists hotspots as
     (label, furniture, x, y[, w, h]); a missing size is a plate that stands the
     small copy of the label's animated clip above a tab, the hotspot. pickups
-    maps a label to its item, laid at rest[furniture] (fractions of the box).
-    scenery[room] lists inert furniture as (furniture, x, y, w, h)."""
+    maps a label to its item, laid at rest[furniture] (fractions of the box;
+    REST unless a game draws its furniture otherwise). scenery[room] lists inert
+    furniture as (furniture, x, y, w, h)."""
 
-    def __init__(self, lib, chain, spots, palettes, pickups, animated, rest, scenery=None):
+    def __init__(self, lib, spots, palettes, pickups, animated, rest=None, scenery=None, chain=CHAIN):
         self.lib, self.chain, self.spots, self.palettes = lib, chain, spots, palettes
-        self.pickups, self.animated, self.rest = pickups, animated, rest
+        self.pickups, self.animated, self.rest = pickups, animated, rest or REST
         self.scenery = scenery or {}
         self.kinds = {}  # label -> (furniture, w, h)
 

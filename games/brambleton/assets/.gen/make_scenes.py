@@ -149,9 +149,6 @@ ROOMS = {
               ("zoom7", "pot", 110, 590, 110, 120), ("zoom19", "rug", 330, 660, 240, 80)],
     "main5": [],
 }
-SPOT = {"pot": (0.5, 0.22), "vase": (0.5, 0.12), "table": (0.5, -0.22), "drawers": (0.5, -0.25),
-        "shelf": (0.5, 0.2), "crate": (0.5, -0.3), "basket": (0.5, 0.2), "stool": (0.5, -0.3),
-        "rug": (0.5, 0.5)}
 PALETTES = {
     "main1": ("#5a4a6a", "#4d3f5c", "#47392a", "#382c20"),
     "main2": ("#4d6a5a", "#41594c", "#3a3328", "#2c261e"),
@@ -160,8 +157,7 @@ PALETTES = {
     "main5": ("#56606a", "#4a535c", "#453a30", "#362d25"),
 }
 SCENERY = {"main5": [("window", 430, 120, 260, 200), ("bench", 410, 560, 300, 120)]}
-CHAIN = ["main1", "main2", "main3", "main4", "main5"]
-rooms = Rooms(lib, CHAIN, ROOMS, PALETTES, PICKUPS, ANIMATED, SPOT, SCENERY)
+rooms = Rooms(lib, ROOMS, PALETTES, PICKUPS, ANIMATED, scenery=SCENERY)
 rooms.build()
 # The door of "main1" stands in the room itself.
 lib.scene.append(place("m1door", "m1door", 760, 130, frames=FRAME["main1"], hand=True))

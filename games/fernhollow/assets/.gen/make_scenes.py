@@ -208,8 +208,7 @@ PALETTES = {
     "main5": ("#56606a", "#4a535c", "#453a30", "#362d25"),
 }
 SCENERY = {"main5": [("window", 430, 120, 260, 200), ("bench", 410, 560, 300, 120)]}
-CHAIN = ["main1", "main2", "main3", "main4", "main5"]
-rooms = Rooms(lib, CHAIN, ROOMS, PALETTES, PICKUPS, ANIMATED, SPOT, SCENERY)
+rooms = Rooms(lib, ROOMS, PALETTES, PICKUPS, ANIMATED, SPOT, SCENERY)
 rooms.build()
 
 # ------------------------------------------------------------------ close-ups

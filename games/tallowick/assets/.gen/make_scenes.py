@@ -200,10 +200,6 @@ ROOMS = {
               ("zoom28", "stool", 880, 610, 120, 100)],
     "main5": [],
 }
-# Where a pick-up's item rests on its furniture, as fractions of the box.
-SPOT = {"pot": (0.5, 0.22), "vase": (0.5, 0.12), "table": (0.5, -0.22), "drawers": (0.5, -0.25),
-        "shelf": (0.5, 0.2), "crate": (0.5, -0.3), "basket": (0.5, 0.2), "stool": (0.5, -0.3),
-        "rug": (0.5, 0.5)}
 PALETTES = {
     "main1": ("#6f5a48", "#5a4738", "#4a3a2c", "#3a2c20"),
     "main2": ("#4d5f70", "#41515f", "#3a3328", "#2c261e"),
@@ -212,8 +208,7 @@ PALETTES = {
     "main5": ("#56606a", "#4a535c", "#453a30", "#362d25"),
 }
 SCENERY = {"main5": [("window", 430, 120, 260, 200), ("bench", 410, 560, 300, 120)]}
-CHAIN = ["main1", "main2", "main3", "main4", "main5"]
-rooms = Rooms(lib, CHAIN, ROOMS, PALETTES, PICKUPS, ANIMATED, SPOT, SCENERY)
+rooms = Rooms(lib, ROOMS, PALETTES, PICKUPS, ANIMATED, scenery=SCENERY)
 rooms.build()
 
 # ------------------------------------------------------------------ close-ups
